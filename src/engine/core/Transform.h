@@ -1,0 +1,82 @@
+// Where an object is: its pose and scale relative to its parent, and in the world.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Mat4.h"
+
+namespace engine {
+
+class Object;
+
+class Transform final : public Tracked {
+public:
+    Object& object() const { return owner; }
+
+    Vec3 LocalPosition() const { return localPosition; }
+    Quat LocalRotation() const { return localRotation; }
+    Vec3 LocalEuler() const { return localRotation.EulerAngles(); }
+    Vec3 LocalScale() const { return localScale; }
+    void SetLocalPosition(Vec3 position);
+    void SetLocalRotation(Quat rotation);
+    void SetLocalEuler(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
+    void SetLocalScale(Vec3 scale);
+
+    Vec3 Position() const { return Matrix().Translation(); }
+    Quat Rotation() const { return Current().rotation; }
+    Vec3 Euler() const { return Rotation().EulerAngles(); }
+    Pose WorldPose() const { return {Position(), Rotation()}; }
+    // The product of the scales above; inexact below a parent that is both stretched and turned against this.
+    Vec3 WorldScale() const { return Current().scale; }
+    void SetPosition(Vec3 position);
+    void SetRotation(Quat rotation);
+    void SetEuler(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
+    void SetPose(const Pose& pose);
+
+    Vec3 Forward() const { return Rotation() * Vec3::Forward; }
+    Vec3 Right() const { return Rotation() * Vec3::Right; }
+    Vec3 Up() const { return Rotation() * Vec3::Up; }
+
+    // Turns about its own axes.
+    void Rotate(Vec3 degrees) { SetLocalRotation((localRotation * Quat::Euler(degrees)).Normalized()); }
+    void RotateAround(Vec3 point, Vec3 axis, float degrees);
+    void LookAt(Vec3 point, Vec3 up = Vec3::Up);
+
+    Vec3 ToWorldPoint(Vec3 local) const { return Matrix().Point(local); }
+    Vec3 ToLocalPoint(Vec3 point) const;
+    // Directions turn but do not scale.
+    Vec3 ToWorldDirection(Vec3 local) const { return Rotation() * local; }
+    Vec3 ToLocalDirection(Vec3 direction) const { return Rotation().Inverse() * direction; }
+
+    // Local to world.
+    const Mat4& Matrix() const { return Current().matrix; }
+    // Changes whenever this or an ancestor has been moved, so that caches can tell when they are stale. Never 0.
+    std::uint32_t Version() const { return Current().version; }
+
+private:
+    friend class Object;
+
+    struct InWorld {
+        Mat4 matrix;
+        Quat rotation;
+        Vec3 scale = Vec3::One;
+        std::uint32_t version = 0;
+    };
+
+    explicit Transform(Object& owner) : owner(owner) {}
+    const InWorld& Current() const {
+        if (stale) Refresh();
+        return world;
+    }
+    void Refresh() const;
+    void Invalidate();
+
+    Object& owner;
+    Transform* parent = nullptr;
+    Vec3 localPosition;
+    Quat localRotation;
+    Vec3 localScale = Vec3::One;
+    mutable bool stale = true;
+    mutable InWorld world;
+};
+
+}  // namespace engine
