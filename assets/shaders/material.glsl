@@ -1,0 +1,21 @@
+// Mirrors ShaderValues.h.
+uniform vec4 values[9];
+#define color1 values[0]
+#define color2 values[1]
+#define emission values[2]
+#define baseTiling values[3]
+#define patternTiling values[4]
+#define metallic values[5].x
+#define smoothness values[5].y
+#define coat values[5].z
+#define coatSmoothness values[5].w
+#define dualOn values[6].x
+#define skinOn values[6].y
+#define cutoff values[6].z
+#define fogOn values[6].w
+#define beams values[7]
+#define indicators values[8]
+
+uniform sampler2D baseMap;
+uniform sampler2D patternMap;
+uniform sampler2D occlusionMap;
