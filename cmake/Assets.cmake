@@ -5,6 +5,12 @@ foreach(folder data shaders strings)
     file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets/${folder} ${ASSET_FOLDER}/${folder} SYMBOLIC)
 endforeach()
 
+foreach(font Inter-Medium.otf Inter-Bold.otf Inter-BlackItalic.otf MaterialIcons-Regular.ttf)
+    find_file(FONT_${font} ${font} REQUIRED PATHS /usr/share/fonts
+        PATH_SUFFIXES opentype/inter truetype/material-design-icons-iconfont)
+    configure_file(${FONT_${font}} ${ASSET_FOLDER}/fonts/${font} COPYONLY)
+endforeach()
+
 # assets/art/NAME.svg becomes art/NAME.png, at the size that the drawing names.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets assets/art/*.svg)

@@ -1,0 +1,34 @@
+#include "packages/localization/LocalizedString.h"
+
+#include "engine/ui/Text.h"
+#include "packages/localization/Localization.h"
+
+namespace localization {
+
+void LocalizedString::SetKey(std::string newKey) {
+    key = std::move(newKey);
+    Refresh();
+}
+
+void LocalizedString::SetArguments(std::vector<std::string> newArguments) {
+    arguments = std::move(newArguments);
+    Refresh();
+}
+
+void LocalizedString::Refresh() {
+    if (key.empty()) return;
+    const std::string translation = Translate(key, arguments);
+    if (label) label->SetText(translation);
+    OnStringChanged.Raise(translation);
+}
+
+void LocalizedString::OnEnable() {
+    OnLocaleChanged.Subscribe(this, &LocalizedString::Refresh);
+    Refresh();
+}
+
+void LocalizedString::OnDisable() {
+    OnLocaleChanged.Unsubscribe(this);
+}
+
+}  // namespace localization
