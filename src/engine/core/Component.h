@@ -73,7 +73,7 @@ public:
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppQuit() {}
 
-    // Its object got another parent or layer, or gained, lost or reordered children. The first two also reach the
+    // Its object got another parent or layer, or gained, lost or reordered children. The first also reaches the
     // descendants' components; all are meant for the engine's own caches and come whether it is active or not.
     virtual void OnParentChanged() {}
     virtual void OnLayerChanged() {}
@@ -84,6 +84,8 @@ private:
 
     Object* host = nullptr;
     detail::ComponentTraits callbackTraits{};
+    // Spares most components the search for their routines.
+    bool hasStartedRoutines = false;
     // Tells its present entries in the frame's lists from those of an earlier time awake.
     std::uint32_t wakeCount = 0;
     bool enabledSelf = true, awake = false, createCalled = false, startCalled = false, destroyCalled = false;

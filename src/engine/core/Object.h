@@ -188,6 +188,8 @@ private:
     explicit Object(std::string name);
     ~Object() override;
     void Attach(Component* component, detail::ComponentTraits traits);
+    void NotifyChildrenChanged();
+    void NotifyTree(void (Component::*callback)());
 
     Transform ownTransform;
     std::string name, tag;
@@ -196,7 +198,9 @@ private:
     std::vector<Component*> components;
     std::shared_ptr<const Template> source;
     int layer = 0;
-    bool activeSelf = true, active = false, underConstruction = false, doomed = false, persistent = false;
+    bool activeSelf = true, active = false, doomed = false, persistent = false;
+    // Keeps it inactive while it is being built or destroyed.
+    bool held = false;
 };
 
 // Searches of everything that is loaded. They walk the whole tree: not for every frame.

@@ -10,7 +10,8 @@ class System : public Tracked {
 public:
     // The frame's input is known.
     virtual void HandleInput() {}
-    // 0 to n times, each after the components' OnPhysicsStep.
+    // 0 to n times: before and after the components' OnPhysicsStep.
+    virtual void BeforePhysicsStep() {}
     virtual void Simulate(float /*dt*/) {}
     // After the steps, before any OnUpdate.
     virtual void BeforeUpdate() {}
@@ -18,6 +19,8 @@ public:
     virtual void AfterUpdate() {}
     // After OnLateUpdate, before drawing.
     virtual void AfterLateUpdate() {}
+    // After drawing and destruction.
+    virtual void AfterFrame() {}
     // The old scene is gone and the next is not yet built. Also at quit.
     virtual void AfterSceneTeardown() {}
     virtual void OnAppBackground(bool /*inBackground*/) {}
@@ -25,7 +28,8 @@ public:
 
 namespace detail {
 void AddSystem(System* system);
-}
+void RunSystems(void (System::*phase)());
+}  // namespace detail
 
 // The one T, made at first use. It lives as long as the process, so components may use it while they are destroyed.
 template <class T>

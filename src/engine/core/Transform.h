@@ -1,12 +1,24 @@
 // Where an object is: its pose and scale relative to its parent, and in the world.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/math/Mat4.h"
 
 namespace engine {
 
 class Object;
+
+// Is told when a transform or one of its ancestors moves: once, and again only after its world pose has been read.
+class TransformWatcher {
+public:
+    // Called in the middle of the move, so it should only take note.
+    virtual void OnTransformChanged() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
 
 class Transform final : public Tracked {
 public:
@@ -52,6 +64,10 @@ public:
     // Changes whenever this or an ancestor has been moved, so that caches can tell when they are stale. Never 0.
     std::uint32_t Version() const { return Current().version; }
 
+    // A watcher removes itself before it is destroyed.
+    void AddWatcher(TransformWatcher* watcher);
+    void RemoveWatcher(TransformWatcher* watcher);
+
 private:
     friend class Object;
 
@@ -75,6 +91,7 @@ private:
     Vec3 localPosition;
     Quat localRotation;
     Vec3 localScale = Vec3::One;
+    std::vector<TransformWatcher*> watchers;
     mutable bool stale = true;
     mutable InWorld world;
 };

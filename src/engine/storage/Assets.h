@@ -1,9 +1,9 @@
 // Data assets: the records that designers tune, one JSON file each under assets/data/.
 //
 // An asset is loaded once and lives as long as the process, so a plain pointer to it is safe to keep. A field of type
-// `SomeAsset*` holds either a path ("Cars/Coupe", or "Cars/Coupe#Spoiler" for one inside that file) or the asset
-// itself, in place, named by "$name". Assets may refer to each other in cycles. "$type" picks a registered subclass.
-// Mistyped and unknown fields are logged as errors with their file and field.
+// `SomeAsset*` holds either a path ("Cars/Coupe", or "Cars/Coupe#Spoiler" for one inside that file, "#Spoiler" in this
+// one) or the asset itself, in place, named by "$name". Assets may refer to each other in cycles. "$type" picks a
+// registered subclass. Mistyped and unknown fields are logged as errors with their file and field.
 #pragma once
 
 #include "engine/storage/Record.h"
