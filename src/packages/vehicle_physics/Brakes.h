@@ -1,0 +1,14 @@
+// The brakes. A wheel gets maxTorque times its group's coefficient times the input.
+#pragma once
+
+namespace vehicle_physics {
+
+struct Brakes {
+    float maxTorque = 4000;  // N m
+    // Keeps the foot brake from locking a wheel. The handbrake always can.
+    bool antiLock = true;
+    // Holds a vehicle that has come to rest until it is driven off.
+    bool holdAtRest = true;
+};
+
+}  // namespace vehicle_physics
