@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/math/Color.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/text/TextStyle.h"
 
 namespace engine::ui {
 
-// The fields take effect with the next change of text, or when it is enabled.
-class Text3D : public Component {
+// The fields take effect when it is first drawn and with each change of text.
+class Text3D : public Renderer {
 public:
     Typeface typeface = Typeface::Bold;
     float size = 1.0f;            // metres per em
@@ -20,13 +20,13 @@ public:
     const std::string& GetText() const { return text; }
     void SetText(std::string_view markup);
 
-    void OnEnable() override;
-    void OnDisable() override;
+    const Mesh* CurrentMesh() override;
 
 private:
-    void Rebuild();
+    int SlotFor(const TexturePtr& page);
 
     std::string text;
+    MeshPtr mesh;
 };
 
 }  // namespace engine::ui

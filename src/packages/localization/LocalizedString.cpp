@@ -7,18 +7,23 @@ namespace localization {
 
 void LocalizedString::SetKey(std::string newKey) {
     key = std::move(newKey);
-    Refresh();
+    Deliver(true);
 }
 
 void LocalizedString::SetArguments(std::vector<std::string> newArguments) {
     arguments = std::move(newArguments);
-    Refresh();
+    Deliver(true);
 }
 
 void LocalizedString::Refresh() {
+    Deliver(false);
+}
+
+void LocalizedString::Deliver(bool claimLabel) {
     if (key.empty()) return;
     const std::string translation = Translate(key, arguments);
-    if (label) label->SetText(translation);
+    if (label && (claimLabel || delivered.empty() || label->GetText() == delivered)) label->SetText(translation);
+    delivered = translation;
     OnStringChanged.Raise(translation);
 }
 

@@ -17,7 +17,10 @@ namespace localization {
 // it is enabled again.
 class LocalizedString : public engine::Component {
 public:
-    // Written on every delivery when set. Leave it unset where a listener composes the text.
+    // After its listeners, so that those enabled along with it hear its first delivery.
+    static constexpr int ExecutionOrder = 1;
+
+    // Optional. Once other code has written it, it is left alone until the key or the arguments are set again.
     engine::Ref<engine::ui::Text> label;
     engine::Event<const std::string&> OnStringChanged;
 
@@ -31,6 +34,9 @@ public:
     void OnDisable() override;
 
 private:
+    void Deliver(bool claimLabel);
+
+    std::string delivered;
     std::string key;
     std::vector<std::string> arguments;
 };
