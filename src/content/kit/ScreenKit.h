@@ -63,7 +63,7 @@ Box Spacer(engine::Object& parent);
 ImageNode Panel(engine::Object& parent, std::string name);
 // A lighter surface, for a list entry or a section of a panel.
 ImageNode Card(engine::Object& parent, std::string name);
-ImageNode Shape(engine::Object& parent, std::string name, engine::Color color, float cornerRadius = 0);
+ImageNode Plate(engine::Object& parent, std::string name, engine::Color color, float cornerRadius = 0);
 ImageNode Circle(engine::Object& parent, std::string name, engine::Color color, float diameter);
 // An outline that fills its parent. Size it, and set `fill` to Radial, for a gauge.
 ImageNode Frame(engine::Object& parent, std::string name, engine::Color color, float width, float cornerRadius);

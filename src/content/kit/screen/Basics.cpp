@@ -57,7 +57,7 @@ Box Spacer(Object& parent) {
 }
 
 ImageNode Panel(Object& parent, std::string name) {
-    const ImageNode panel = Shape(parent, std::move(name), theme::Glass, theme::Radius);
+    const ImageNode panel = Plate(parent, std::move(name), theme::Glass, theme::Radius);
     panel->shade = Color::White.Shaded(0.72f);
     panel->outlineWidth = 1.0f;
     panel->outlineColor = theme::Hairline;
@@ -66,19 +66,19 @@ ImageNode Panel(Object& parent, std::string name) {
 }
 
 ImageNode Card(Object& parent, std::string name) {
-    return Shape(parent, std::move(name), theme::Surface.WithAlpha(0.55f), theme::SmallRadius);
+    return Plate(parent, std::move(name), theme::Surface.WithAlpha(0.55f), theme::SmallRadius);
 }
 
-ImageNode Shape(Object& parent, std::string name, Color color, float cornerRadius) {
+ImageNode Plate(Object& parent, std::string name, Color color, float cornerRadius) {
     return ImageNode(Group(parent, std::move(name)).Add<ui::Image>()).Tint(color).Rounded(cornerRadius);
 }
 
 ImageNode Circle(Object& parent, std::string name, Color color, float diameter) {
-    return Shape(parent, std::move(name), color, Infinity).Size(diameter);
+    return Plate(parent, std::move(name), color, Infinity).Size(diameter);
 }
 
 ImageNode Frame(Object& parent, std::string name, Color color, float width, float cornerRadius) {
-    const ImageNode frame = Shape(parent, std::move(name), color, cornerRadius).Floating().Fill();
+    const ImageNode frame = Plate(parent, std::move(name), color, cornerRadius).Floating().Fill();
     frame->hollow = true;
     frame->outlineWidth = width;
     return frame;
@@ -91,18 +91,18 @@ ImageNode Glow(Object& parent, std::string name, Color color, float diameter) {
 }
 
 ImageNode Divider(Object& parent) {
-    return Shape(parent, "Divider", theme::Hairline).Size(TextWidth, 2);
+    return Plate(parent, "Divider", theme::Hairline).Size(TextWidth, 2);
 }
 
 ImageNode Scrim(Object& parent, std::string name, float opacity) {
-    const ImageNode scrim = Shape(parent, std::move(name), theme::Night.WithAlpha(opacity)).Fill(-1);
+    const ImageNode scrim = Plate(parent, std::move(name), theme::Night.WithAlpha(opacity)).Fill(-1);
     scrim->raycastTarget = true;
     return scrim;
 }
 
 // An image's gradient can only fade downwards or rightwards, so the other two edges are mirrored.
 ImageNode EdgeShade(Object& parent, Align edge, float depth, float opacity) {
-    const ImageNode shade = Shape(parent, "Shade", theme::Night.WithAlpha(opacity)).Dock(edge, depth, -1).CenterPivot();
+    const ImageNode shade = Plate(parent, "Shade", theme::Night.WithAlpha(opacity)).Dock(edge, depth, -1).CenterPivot();
     shade->shade = Color::White.WithAlpha(0.0f);
     shade->shadeSideways = edge == Align::Left || edge == Align::Right;
     shade->transform().SetLocalScale({edge == Align::Right ? -1.0f : 1.0f, edge == Align::Bottom ? -1.0f : 1.0f, 1.0f});
@@ -110,7 +110,7 @@ ImageNode EdgeShade(Object& parent, Align edge, float depth, float opacity) {
 }
 
 ImageNode Picture(Object& parent, std::string name, SpritePtr sprite) {
-    const ImageNode picture = Shape(parent, std::move(name), Color::White);
+    const ImageNode picture = Plate(parent, std::move(name), Color::White);
     picture->sprite = std::move(sprite);
     picture->keepAspect = picture->hideWithoutSprite = true;
     return picture;

@@ -6,13 +6,13 @@ namespace kit {
 namespace {
 
 ImageNode AccentSlash(Object& parent, Vec2 size) {
-    const ImageNode slash = Shape(parent, "Slash", theme::Accent, 1).Size(size.x, size.y);
+    const ImageNode slash = Plate(parent, "Slash", theme::Accent, 1).Size(size.x, size.y);
     slash->slant = theme::Slant;
     return slash;
 }
 
 ImageNode LockCover(Object& tile) {
-    const ImageNode cover = Shape(tile, "Locked", theme::Night.WithAlpha(0.62f), theme::SmallRadius).Fill();
+    const ImageNode cover = Plate(tile, "Locked", theme::Night.WithAlpha(0.62f), theme::SmallRadius).Fill();
     Icon(cover, "lock", 44).At(Align::Center, 0, theme::Margin);
     return cover.Inactive();
 }
@@ -46,7 +46,7 @@ DialogParts Dialog(Object& parent, std::string name, std::string_view title, flo
     const ImageNode scrim = Scrim(screen);
     const ImageNode panel = Panel(screen, "Panel").Width(width).AsColumn(theme::Margin, 32).FitHeight();
     panel->color = Lerp(theme::Glass, theme::Surface, 0.3f).WithAlpha(0.98f);
-    Shape(panel, "Crest", theme::Accent, Infinity).Floating().Size(120, 6).At(Align::Top, 0, -3);
+    Plate(panel, "Crest", theme::Accent, Infinity).Floating().Size(120, 6).At(Align::Top, 0, -3);
 
     const TextNode heading = Title(panel, "Title", title).FontSize(36).Centered();
     const Box body = Column(panel, "Body").FitHeight();
@@ -57,7 +57,7 @@ TabParts Tab(Object& parent, std::string name, std::string_view text, std::strin
     const ButtonNode button = Button(parent, std::move(name), text, Style::Secondary, icon).Width(200);
     button->targetGraphic->color = Lerp(theme::Glass, theme::Surface, 0.4f);
 
-    const ImageNode selected = Shape(button, "Selected", theme::Accent.WithAlpha(0.4f), theme::SmallRadius).Fill();
+    const ImageNode selected = Plate(button, "Selected", theme::Accent.WithAlpha(0.4f), theme::SmallRadius).Fill();
     selected->slant = theme::Slant;
     selected->shade = Color::White.WithAlpha(0.3f);
     selected->outlineWidth = 2.5f;
@@ -83,12 +83,12 @@ TileParts TileOn(Object& root, std::string_view title, Color rarity) {
     const Box rising = Group(face, "Rising").Fill({1, 1, 1, Footer});
     rising->transform().SetLocalScale({1, -1, 1});
     rising.Add<ui::CanvasGroup>().alpha = 0.42f;
-    const ImageNode glow = Shape(rising, "Glow", rarity).Fill();
+    const ImageNode glow = Plate(rising, "Glow", rarity).Fill();
     glow->shade = Color::White.WithAlpha(0.0f);
 
     return {Clickable(face),
             glow,
-            Shape(face, "Stripe", rarity).Dock(Align::Bottom, 3, {1, 0, 1, Footer - 3}),
+            Plate(face, "Stripe", rarity).Dock(Align::Bottom, 3, {1, 0, 1, Footer - 3}),
             Picture(face, "Picture").Fill({8, 8, 8, Footer + 4}),
             Label(face, "Title", title).FontSize(20).Dock(Align::Bottom, 24, {Inset, 0, Inset, 31}),
             Caption(face, "Detail").Dock(Align::Bottom, 24, {Inset, 0, Inset, 7}),
@@ -97,7 +97,7 @@ TileParts TileOn(Object& root, std::string_view title, Color rarity) {
 }
 
 ChipParts Chip(Object& parent, std::string name, std::string_view icon, Color color, std::string_view text) {
-    const ImageNode pill = Shape(parent, std::move(name), theme::Glass, Infinity).Height(48);
+    const ImageNode pill = Plate(parent, std::move(name), theme::Glass, Infinity).Height(48);
     pill.AsRow(8, {10, 0, 20, 0}).FitWidth();
     pill->outlineWidth = 1.0f;
     pill->outlineColor = theme::Hairline;
@@ -105,7 +105,7 @@ ChipParts Chip(Object& parent, std::string name, std::string_view icon, Color co
 }
 
 MarkParts Tag(Object& parent, std::string name, std::string_view text, Color color) {
-    const ImageNode face = Shape(parent, std::move(name), color, 4).Height(28).AsRow(0, {12, 0}).FitWidth();
+    const ImageNode face = Plate(parent, std::move(name), color, 4).Height(28).AsRow(0, {12, 0}).FitWidth();
     face->slant = theme::Slant;
     return {face, Heading(face, "Label", text).FontSize(theme::SmallestText).Height(24).Tint(InkOn(color)).FitWidth()};
 }
@@ -125,7 +125,7 @@ StatParts Stat(Object& parent, std::string name, std::string_view text) {
 }
 
 StepperParts Stepper(Object& parent, std::string name) {
-    const ImageNode face = Shape(parent, std::move(name), theme::Night.WithAlpha(0.55f), theme::Radius);
+    const ImageNode face = Plate(parent, std::move(name), theme::Night.WithAlpha(0.55f), theme::Radius);
     face.Size(360, theme::Target);
     return {face, IconButton(face, "Previous", "chevron_left").At(Align::Left),
             IconButton(face, "Next", "chevron_right").At(Align::Right),

@@ -23,7 +23,7 @@ Color FaceColor(Style style) {
 
 ImageNode Face(Object& parent, std::string name, Style style) {
     const bool quiet = style == Style::Secondary || style == Style::Ghost;
-    const ImageNode face = Shape(parent, std::move(name), FaceColor(style), theme::SmallRadius);
+    const ImageNode face = Plate(parent, std::move(name), FaceColor(style), theme::SmallRadius);
     face->shade = style == Style::Primary ? Color{0.98f, 0.62f, 0.3f} : Color::White.Shaded(0.74f);
     face->outlineWidth = quiet ? 1.0f : 1.5f;
     face->outlineColor = Color::White.WithAlpha(quiet ? 0.16f : 0.28f);
@@ -35,14 +35,14 @@ void AddCenteredIcon(Object& face, std::string_view icon) {
 }
 
 void AddFill(SliderNode slider, ImageNode track, Color color) {
-    const ImageNode fill = Shape(track, "Fill", color, Infinity).Region({0, 0}, {0, 1});
+    const ImageNode fill = Plate(track, "Fill", color, Infinity).Region({0, 0}, {0, 1});
     fill->shade = Color::White.Shaded(0.85f);
     slider->fillRect = fill;
 }
 
 ui::Button& AddOption(Object& list, const std::string& text, bool chosen) {
     const Color color = chosen ? theme::Accent : Color::Clear;
-    const ButtonNode option = Clickable(Shape(list, text, color, theme::SmallRadius).Height(theme::Target));
+    const ButtonNode option = Clickable(Plate(list, text, color, theme::SmallRadius).Height(theme::Target));
     Label(option, "Label").Fill({theme::Gap, 0})->SetText(text);
     return *option;
 }
@@ -54,7 +54,7 @@ void StyleOptionList(Object& list) {
 }
 
 ScrollParts Scroller(Object& parent, std::string name, Axis axis) {
-    const ImageNode area = Shape(parent, std::move(name), Color::Clear).Fill();
+    const ImageNode area = Plate(parent, std::move(name), Color::Clear).Fill();
     area->raycastTarget = true;
     const Box viewport = Group(area, "Viewport").Fill();
     viewport.Add<ui::Mask>();
@@ -123,12 +123,12 @@ ImageNode IconOf(Object& button) {
 
 SliderNode Slider(Object& parent, std::string name) {
     constexpr float Knob = 36.0f;
-    const ImageNode area = Shape(parent, std::move(name), Color::Clear).Size(FormControlWidth, theme::Target);
+    const ImageNode area = Plate(parent, std::move(name), Color::Clear).Size(FormControlWidth, theme::Target);
     area->raycastTarget = true;
     const SliderNode slider = area.Add<ui::Slider>();
     slider->pressedTint = Color::White;
 
-    const ImageNode track = Shape(area, "Track", theme::Track, Infinity).Region({0, 0.5f}, {1, 0.5f}, {Knob / 2, -5});
+    const ImageNode track = Plate(area, "Track", theme::Track, Infinity).Region({0, 0.5f}, {1, 0.5f}, {Knob / 2, -5});
     AddFill(slider, track, theme::Accent);
     const ImageNode handle = Circle(track, "Handle", theme::Ink, Knob).At(Align::Left);
     handle.rect().SetPivot({0.5f, 0.5f});
@@ -139,7 +139,7 @@ SliderNode Slider(Object& parent, std::string name) {
 }
 
 SliderNode Bar(Object& parent, std::string name, Color color, bool withTrack) {
-    const ImageNode track = Shape(parent, std::move(name), withTrack ? theme::Track : Color::Clear, Infinity);
+    const ImageNode track = Plate(parent, std::move(name), withTrack ? theme::Track : Color::Clear, Infinity);
     const SliderNode bar = track.Size(BarSize.x, BarSize.y).Add<ui::Slider>();
     bar->interactable = false;
     bar->disabledTint = Color::White;
@@ -152,8 +152,8 @@ ImageNode FillOf(SliderNode bar) {
 }
 
 MeterParts Meter(Object& parent, std::string name, Color color) {
-    const ImageNode track = Shape(parent, std::move(name), theme::Track, Infinity).Size(BarSize.x, BarSize.y);
-    const ImageNode fill = Shape(track, "Fill", color, Infinity).Fill();
+    const ImageNode track = Plate(parent, std::move(name), theme::Track, Infinity).Size(BarSize.x, BarSize.y);
+    const ImageNode fill = Plate(track, "Fill", color, Infinity).Fill();
     fill->fill = ui::Fill::Horizontal;
     return {track, fill};
 }
