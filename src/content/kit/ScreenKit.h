@@ -36,7 +36,7 @@
 
 namespace kit {
 
-using Box = Node<engine::ui::RectTransform>;
+using RectNode = Node<engine::ui::RectTransform>;
 using TextNode = Node<engine::ui::Text>;
 using ImageNode = Node<engine::ui::Image>;
 using ButtonNode = Node<engine::ui::Button>;
@@ -49,14 +49,14 @@ Node<engine::ui::Canvas> Canvas(engine::Object& parent, std::string name = "Canv
 // Fills its parent and fades as one.
 ScreenNode Screen(engine::Object& parent, std::string name);
 // The safe area of a parent that covers the whole screen.
-Box Safe(engine::Object& parent);
-Box Group(engine::Object& parent, std::string name);
+RectNode Safe(engine::Object& parent);
+RectNode Group(engine::Object& parent, std::string name);
 // Gives the root of a template a rectangle, to place it and to build into it.
-Box Root(engine::Object& root);
-Box Row(engine::Object& parent, std::string name, float spacing = theme::Gap, Align align = Align::Left);
-Box Column(engine::Object& parent, std::string name, float spacing = theme::Gap, Align align = Align::TopLeft);
+RectNode Root(engine::Object& root);
+RectNode Row(engine::Object& parent, std::string name, float spacing = theme::Gap, Align align = Align::Left);
+RectNode Column(engine::Object& parent, std::string name, float spacing = theme::Gap, Align align = Align::TopLeft);
 // Takes up the room left over in a row or a column.
-Box Spacer(engine::Object& parent);
+RectNode Spacer(engine::Object& parent);
 
 // Surfaces and pictures. Panels and scrims stop touches; the others let them through.
 
@@ -123,7 +123,7 @@ Node<engine::ui::Dropdown> Dropdown(engine::Object& parent, std::string name, st
 // The view fills its parent until placed; entries go into `content`, which grows with them.
 struct ScrollParts {
     Node<engine::ui::ScrollView> view;
-    Box viewport, content;
+    RectNode viewport, content;
 };
 // Entries are stretched across the direction of scrolling.
 ScrollParts ScrollList(engine::Object& parent, std::string name, Axis axis = Axis::Y, float spacing = theme::Gap);
@@ -135,10 +135,10 @@ ScrollParts ScrollGrid(engine::Object& parent, std::string name, engine::Vec2 ce
 enum class Backdrop { Clear, Dim };  // Clear leaves the 3D scene to be seen and touched
 struct PageParts {
     ScreenNode screen;
-    Box safe;
+    RectNode safe;
     ButtonNode back;
     TextNode title;
-    Box status, body;
+    RectNode status, body;
 };
 PageParts Page(engine::Object& parent, std::string name, std::string_view title, Backdrop backdrop = Backdrop::Dim);
 
@@ -147,7 +147,7 @@ struct DialogParts {
     ScreenNode screen;
     ImageNode scrim, panel;
     TextNode title;
-    Box body, buttons;
+    RectNode body, buttons;
 };
 DialogParts Dialog(engine::Object& parent, std::string name, std::string_view title, float width = 640);
 
@@ -190,7 +190,7 @@ MarkParts Badge(engine::Object& parent, std::string name = "Badge", std::string_
 
 // 320 by 44: a name and a value over a bar.
 struct StatParts {
-    Box box;
+    RectNode box;
     TextNode label, value;
     SliderNode bar;
 };
@@ -208,13 +208,13 @@ StepperParts Stepper(engine::Object& parent, std::string name);
 struct FieldParts {
     ImageNode card;
     TextNode label;
-    Box controls;
+    RectNode controls;
 };
 FieldParts Field(engine::Object& parent, std::string name, std::string_view text);
 
 // A row of dim stars, each with an inactive gold one over it.
 struct StarParts {
-    Box row;
+    RectNode row;
     std::vector<ImageNode> lit;
 };
 StarParts Stars(engine::Object& parent, std::string name, int count = 3, float size = 32);

@@ -30,29 +30,29 @@ ScreenNode Screen(Object& parent, std::string name) {
     return Group(parent, std::move(name)).Fill().Add<ui::CanvasGroup>();
 }
 
-Box Safe(Object& parent) {
-    const Box safe = Group(parent, "Safe").Fill();
+RectNode Safe(Object& parent) {
+    const RectNode safe = Group(parent, "Safe").Fill();
     safe.Add<ui::SafeArea>();
     return safe;
 }
 
-Box Group(Object& parent, std::string name) {
+RectNode Group(Object& parent, std::string name) {
     return Root(parent.AddChild(std::move(name)));
 }
 
-Box Root(Object& root) {
+RectNode Root(Object& root) {
     return ui::RectTransform::Of(root);
 }
 
-Box Row(Object& parent, std::string name, float spacing, Align align) {
+RectNode Row(Object& parent, std::string name, float spacing, Align align) {
     return Group(parent, std::move(name)).Size(TextWidth, theme::Target).AsRow(spacing, {}, align);
 }
 
-Box Column(Object& parent, std::string name, float spacing, Align align) {
+RectNode Column(Object& parent, std::string name, float spacing, Align align) {
     return Group(parent, std::move(name)).Width(TextWidth).AsColumn(spacing, {}, align);
 }
 
-Box Spacer(Object& parent) {
+RectNode Spacer(Object& parent) {
     return Group(parent, "Spacer").Size(0).Grow();
 }
 

@@ -31,13 +31,14 @@ PageParts Page(Object& parent, std::string name, std::string_view title, Backdro
     if (backdrop == Backdrop::Dim) Scrim(screen, "Scrim", 0.62f);
     EdgeShade(screen, Align::Top, 1.5f * theme::HeaderHeight);
 
-    const Box safe = Safe(screen);
-    const Box body = Group(safe, "Body").Fill({theme::Margin, theme::HeaderHeight, theme::Margin, theme::Margin});
+    const RectNode safe = Safe(screen);
+    const RectNode body = Group(safe, "Body").Fill({theme::Margin, theme::HeaderHeight, theme::Margin, theme::Margin});
     const ButtonNode back = BackButton(safe);
     AccentSlash(safe, {8, 36}).At(Align::TopLeft, TitleLeft, 34);
     const TextNode heading = Title(safe, "Title", title).FontSize(40).Size(480, theme::Target);
     heading.At(Align::TopLeft, TitleLeft + 20, theme::Gap);
-    const Box status = Row(safe, "Status", 8, Align::Right).At(Align::TopRight, theme::Margin, theme::Gap).FitWidth();
+    const RectNode status =
+        Row(safe, "Status", 8, Align::Right).At(Align::TopRight, theme::Margin, theme::Gap).FitWidth();
     return {screen, safe, back, heading, status, body};
 }
 
@@ -49,7 +50,7 @@ DialogParts Dialog(Object& parent, std::string name, std::string_view title, flo
     Plate(panel, "Crest", theme::Accent, Infinity).Floating().Size(120, 6).At(Align::Top, 0, -3);
 
     const TextNode heading = Title(panel, "Title", title).FontSize(36).Centered();
-    const Box body = Column(panel, "Body").FitHeight();
+    const RectNode body = Column(panel, "Body").FitHeight();
     return {screen, scrim, panel, heading, body, Row(panel, "Buttons", theme::Gap, Align::Center)};
 }
 
@@ -80,7 +81,7 @@ TileParts TileOn(Object& root, std::string_view title, Color rarity) {
     face->outlineColor = theme::Hairline;
 
     // Mirrored, so that it is brightest along the stripe and fades upwards.
-    const Box rising = Group(face, "Rising").Fill({1, 1, 1, Footer});
+    const RectNode rising = Group(face, "Rising").Fill({1, 1, 1, Footer});
     rising->transform().SetLocalScale({1, -1, 1});
     rising.Add<ui::CanvasGroup>().alpha = 0.42f;
     const ImageNode glow = Plate(rising, "Glow", rarity).Fill();
@@ -118,7 +119,7 @@ MarkParts Badge(Object& parent, std::string name, std::string_view text) {
 }
 
 StatParts Stat(Object& parent, std::string name, std::string_view text) {
-    const Box box = Group(parent, std::move(name)).Size(320, 44);
+    const RectNode box = Group(parent, std::move(name)).Size(320, 44);
     return {box, Caption(box, "Label", text).Dock(Align::Top, 28, {0, 0, 104, 0}),
             Number(box, "Value", {}, 20).Aligned(Align::Right).Size(104, 28).At(Align::TopRight),
             Bar(box, "Bar").Dock(Align::Bottom, 10, {0, 0, 0, 2})};

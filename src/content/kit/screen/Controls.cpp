@@ -56,9 +56,9 @@ void StyleOptionList(Object& list) {
 ScrollParts Scroller(Object& parent, std::string name, Axis axis) {
     const ImageNode area = Plate(parent, std::move(name), Color::Clear).Fill();
     area->raycastTarget = true;
-    const Box viewport = Group(area, "Viewport").Fill();
+    const RectNode viewport = Group(area, "Viewport").Fill();
     viewport.Add<ui::Mask>();
-    const Box content = Group(viewport, "Content").Dock(axis == Axis::X ? Align::Left : Align::Top, 0);
+    const RectNode content = Group(viewport, "Content").Dock(axis == Axis::X ? Align::Left : Align::Top, 0);
     placement::Fit(*content, axis);
 
     auto& view = area.Add<ui::ScrollView>();
