@@ -1,0 +1,42 @@
+// A sound in memory. Its samples are made when something first listens, so an unheard clip costs nothing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioClip {
+public:
+    static constexpr int SampleRate = 32000;
+    // Fills samples, which come as silence of the clip's length with the channels interleaved, in -1..1. That of a
+    // long clip runs on another thread, so it must use nothing but its own captures.
+    using Generator = std::function<void(std::vector<float>& samples)>;
+
+    AudioClip(std::string name, float seconds, Generator generator, int channels = 1);
+    ~AudioClip();
+
+    const std::string& Name() const { return name; }
+    float Length() const { return static_cast<float>(frames) / SampleRate; }
+    int Frames() const { return frames; }
+    int Channels() const { return channels; }
+
+    // Waits for them if need be.
+    const std::vector<std::int16_t>& Samples();
+    // True when Samples would not hold up the frame; otherwise it has them made in the background.
+    bool Prepare();
+
+private:
+    struct Job;
+
+    std::string name;
+    int frames, channels;
+    Generator generator;
+    std::unique_ptr<Job> job;
+    std::vector<std::int16_t> samples;
+};
+
+}  // namespace engine

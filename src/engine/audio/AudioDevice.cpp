@@ -1,0 +1,127 @@
+#include "engine/audio/AudioDevice.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <map>
+#include <utility>
+
+namespace engine {
+namespace {
+
+// Keeps the sum of engine, tyres and music below the limiter.
+constexpr float Headroom = 0.7f;
+// A voice that is no longer presented ramps to silence before it is stopped, or it would click.
+constexpr int FadeFrames = 2;
+
+struct Channel {
+    ALuint source = 0;
+    std::shared_ptr<AudioClip> clip;
+    int framesUnheard = 0;
+};
+
+ALCdevice* device = nullptr;
+ALCcontext* context = nullptr;
+std::map<std::uint64_t, Channel> channels;
+std::map<std::weak_ptr<AudioClip>, ALuint, std::owner_less<>> buffers;
+
+bool Adopt(ALCdevice* opened, const ALCint* attributes) {
+    device = opened;
+    context = device ? alcCreateContext(device, attributes) : nullptr;
+    if (!context || !alcMakeContextCurrent(context)) {
+        AudioDevice::Close();
+        return false;
+    }
+    alDistanceModel(AL_NONE);
+    alListenerf(AL_GAIN, Headroom);
+    return true;
+}
+
+ALuint BufferOf(const std::shared_ptr<AudioClip>& clip) {
+    ALuint& buffer = buffers[clip];
+    if (buffer != 0) return buffer;
+    const std::vector<std::int16_t>& samples = clip->Samples();
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, clip->Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(samples[0])), AudioClip::SampleRate);
+    return buffer;
+}
+
+void Sound(const AudibleVoice& voice) {
+    Channel& channel = channels[voice.id];
+    const bool isNew = channel.source == 0;
+    if (isNew) alGenSources(1, &channel.source);
+    if (channel.source == 0) return;
+    channel.framesUnheard = 0;
+    alSourcef(channel.source, AL_GAIN, voice.gain);
+    alSourcef(channel.source, AL_PITCH, voice.pitch);
+    alSource3f(channel.source, AL_POSITION, voice.pan, 0, -1);
+    alSourcei(channel.source, AL_LOOPING, voice.loop);
+    if (!isNew) return;
+    channel.clip = voice.clip;
+    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(BufferOf(voice.clip)));
+    alSourcef(channel.source, AL_SEC_OFFSET, voice.time);
+    alSourcePlay(channel.source);
+}
+
+void ReleaseSilent() {
+    std::erase_if(channels, [](const auto& entry) {
+        const Channel& channel = entry.second;
+        if (channel.framesUnheard > 0) alSourcef(channel.source, AL_GAIN, 0);
+        if (channel.framesUnheard > FadeFrames) alDeleteSources(1, &channel.source);
+        return channel.framesUnheard > FadeFrames;
+    });
+    std::erase_if(buffers, [](const auto& entry) {
+        if (entry.first.expired()) alDeleteBuffers(1, &entry.second);
+        return entry.first.expired();
+    });
+}
+
+}  // namespace
+
+bool AudioDevice::Open() {
+    return Adopt(alcOpenDevice(nullptr), nullptr);
+}
+
+bool AudioDevice::OpenLoopback() {
+    constexpr ALCint Format[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 AudioClip::SampleRate,
+                                 0};
+    return Adopt(alcLoopbackOpenDeviceSOFT(nullptr), Format);
+}
+
+bool AudioDevice::IsOpen() {
+    return context;
+}
+
+void AudioDevice::Close() {
+    if (context) {
+        for (const auto& [id, channel] : channels) alDeleteSources(1, &channel.source);
+        for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(std::exchange(context, nullptr));
+    }
+    channels.clear();
+    buffers.clear();
+    if (device) alcCloseDevice(std::exchange(device, nullptr));
+}
+
+void AudioDevice::Present(const std::vector<AudibleVoice>& voices) {
+    for (auto& [id, channel] : channels) ++channel.framesUnheard;
+    for (const AudibleVoice& voice : voices) Sound(voice);
+    ReleaseSilent();
+}
+
+std::vector<float> AudioDevice::Mix(int frames) {
+    std::vector<float> samples(frames * 2);
+    alcRenderSamplesSOFT(device, samples.data(), frames);
+    return samples;
+}
+
+}  // namespace engine

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/App.h"
+#include "engine/core/Component.h"
+#include "engine/core/Template.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/Scenes.h"
+#include "support/Harness.h"
+
+using namespace engine;
+using namespace test;
+
+namespace {
+
+std::vector<std::string> calls;
+
+std::string TakeCalls() {
+    return Join(std::exchange(calls, {}), " ");
+}
+
+// Notes each callback as "name.callback", and does whatever the test has set for it.
+class Probe : public Component {
+public:
+    std::string trigger;
+    Action reaction;
+
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate() override { Note("update"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnAppQuit() override { Note("quit"); }
+
+    void On(std::string callback, Action action) {
+        trigger = std::move(callback);
+        reaction = std::move(action);
+    }
+
+protected:
+    void Note(const std::string& callback) {
+        calls.push_back(object().Name() + '.' + callback);
+        if (callback == trigger) reaction();
+    }
+};
+
+class EarlyProbe : public Probe {
+public:
+    static constexpr int ExecutionOrder = -5;
+};
+
+class FrameProbe : public Probe {
+public:
+    void OnPhysicsStep() override { Note("step"); }
+    void OnLateUpdate() override { Note("late"); }
+
+    Routine NoteWaits() {
+        co_await NextPhysicsStep();
+        Note("stepped");
+        co_await EndOfFrame();
+        Note("end");
+    }
+};
+
+}  // namespace
+
+TEST(Lifecycle, SceneWakesByExecutionOrderThenAsAuthored) {
+    Scenes::Open([](Scene& scene) {
+        Object& a = scene.Add("a");
+        a.Add<Probe>();
+        a.AddChild("b").Add<Probe>().SetEnabled(false);
+        scene.Add("c").Add<EarlyProbe>();
+        EXPECT_EQ(TakeCalls(), "");
+    });
+    EXPECT_EQ(TakeCalls(), "c.create c.enable a.create a.enable b.create");
+    RunFrames(2);
+    EXPECT_EQ(TakeCalls(), "c.start a.start c.update a.update c.update a.update");
+}
+
+TEST(Lifecycle, InstanceWaitsUnderAnInactiveParentAndStartsOnce) {
+    Object& shelf = Object::Create("shelf");
+    shelf.SetActive(false);
+    Object& box = Instantiate(Template("box", [](Object& root) { root.Add<Probe>(); }), shelf);
+    RunFrames();
+    EXPECT_EQ(TakeCalls(), "");
+    EXPECT_EQ(box.Path(), "shelf/box(Clone)");
+    box.SetName("box");
+
+    for (bool active : {true, false, true}) shelf.SetActive(active);
+    RunFrames();
+    for (bool active : {false, true}) shelf.SetActive(active);
+    RunFrames();
+    EXPECT_EQ(TakeCalls(),
+              "box.create box.enable box.disable box.enable box.start box.update box.disable box.enable box.update");
+}
+
+TEST(Lifecycle, FrameRunsInOrderAndPhysicsStopsAtTimeScaleZero) {
+    auto& probe = Object::Create("a").Add<FrameProbe>();
+    probe.Start(probe.NoteWaits());
+    probe.CallAfter(0, [] { calls.push_back("delayed"); });
+    TakeCalls();
+    App::Frame(Time::PhysicsStep, [] { calls.push_back("draw"); });
+    EXPECT_EQ(TakeCalls(), "a.start a.step a.stepped a.update delayed a.late draw a.end");
+
+    App::Frame(1000);
+    EXPECT_EQ(Time::StepCount(), 6);
+    Time::SetScale(0);
+    TakeCalls();
+    App::Frame(1);
+    EXPECT_EQ(TakeCalls(), "a.update a.late");
+}
+
+TEST(Lifecycle, ObjectDestroyedInItsOwnCallbackLastsTheFrame) {
+    const Ref<Probe> a = Object::Create("a").Add<Probe>();
+    auto& b = Object::Create("b").Add<Probe>();
+    RunFrames();
+    a->On("update", [&] {
+        a->object().Destroy();
+        a->object().Destroy();
+    });
+    b.On("update", [&] { EXPECT_EQ(FindInScene<Probe>(), a); });
+    TakeCalls();
+    RunFrames();
+    EXPECT_EQ(TakeCalls(), "a.update b.update a.disable a.destroy");
+    EXPECT_FALSE(a);
+    EXPECT_THROW(a->IsEnabled(), std::logic_error);
+}
+
+TEST(Lifecycle, ChildTakenOutOfADyingTreeSurvives) {
+    Object& chunk = Object::Create("chunk");
+    const Ref<Probe> gift = chunk.AddChild("gift").Add<Probe>();
+    chunk.Add<Probe>().On("destroy", [&] { gift->object().SetParent(nullptr); });
+    chunk.Destroy();
+    RunFrames();
+    ASSERT_TRUE(gift);
+    EXPECT_TRUE(gift->IsActiveAndEnabled());
+}
+
+TEST(Lifecycle, ThrowingCallbackIsLoggedWithItsPathAndTheFrameGoesOn) {
+    AllowError("unset reference");
+    Object::Create("a").AddChild("b").Add<Probe>().On("update", [] { Ref<Object>()->Destroy(); });
+    Object::Create("c").Add<Probe>();
+    RunFrames();
+    EXPECT_EQ(calls.back(), "c.update");
+    EXPECT_EQ(Logged("on a/b"), 1);
+    EXPECT_EQ(App::FaultCount(), 1);
+}
+
+TEST(Lifecycle, LeavingASceneDisablesAllThenDestroysAllThenBuildsTheNext) {
+    Scenes::Register(7, "Next", [](Scene& scene) { scene.Add("n").Add<Probe>(); });
+    const Ref<Probe> a = Object::Create("a").Add<Probe>();
+    Object::Create("b").Add<Probe>().On("destroy", [&] { EXPECT_TRUE(a); });
+    auto& kept = Object::Create("k").Add<Probe>();
+    kept.object().KeepAcrossScenes();
+    kept.On("destroy", [] { Prefs::SetInt("last word", 1); });
+
+    const auto change = Scenes::Load("Next");
+    change->allowActivation = false;
+    RunFrames(3);
+    EXPECT_EQ(change->progress, 0.9f);
+    change->allowActivation = true;
+    TakeCalls();
+    RunFrames();
+    EXPECT_EQ(TakeCalls(), "a.update b.update k.update a.disable b.disable a.destroy b.destroy n.create n.enable");
+    EXPECT_TRUE(change->done);
+
+    App::Shutdown();
+    EXPECT_EQ(TakeCalls(), "k.quit n.quit k.disable n.disable k.destroy n.destroy");
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("last word"), 1);
+}
+
+TEST(Object, SearchesAndReparenting) {
+    Object& car = Object::Create("car");
+    car.transform().SetPose({{10, 0, 0}, Quat::Euler(0, 90, 0)});
+    car.transform().SetLocalScale({2, 2, 2});
+    Object& body = car.AddChild("body");
+    Object& door = body.AddChild("door", {0, 0, 1});
+    auto& probe = door.Add<EarlyProbe>();
+    body.SetActive(false);
+    EXPECT_FALSE(car.GetInChildren<Probe>());
+    EXPECT_EQ(car.GetInChildren<Probe>(Inactive::Include), &probe);
+    EXPECT_EQ(car.Find("body/door"), &door);
+
+    door.SetParent(nullptr);
+    EXPECT_LT(Distance(door.transform().Position(), {12, 0, 0}), 1e-5f);
+    EXPECT_EQ(door.transform().LocalScale(), (Vec3{2, 2, 2}));
+    EXPECT_TRUE(probe.IsActiveAndEnabled());
+    door.SetParent(car, Keep::LocalPose);
+    EXPECT_LT(Distance(door.transform().Position(), {10, 0, -24}), 1e-4f);
+    door.SetSiblingIndex(0);
+    EXPECT_EQ(body.SiblingIndex(), 1);
+}
+
+TEST(Event, RaisesASnapshotAndForgetsDeadOwners) {
+    Event<int> event;
+    Tracked first, second;
+    auto brief = std::make_unique<Tracked>();
+    event.Subscribe(&first, [&](int) {
+        calls.push_back("first");
+        event.Unsubscribe(&first);
+        event.Unsubscribe(&second);
+        event.Subscribe(&second, [](int) { calls.push_back("new"); });
+        brief.reset();
+    });
+    event.Subscribe(brief.get(), [](int) { calls.push_back("dead"); });
+    event.Subscribe(&second, [](int) { calls.push_back("second"); });
+    event.Raise(1);
+    event.Raise(2);
+    EXPECT_EQ(TakeCalls(), "first second new");
+}
