@@ -6,7 +6,7 @@ precision highp sampler2DArrayShadow;
 
 const int MaxPointLights = 4;
 
-// Mirrors gl/SceneUniforms.h.
+// Mirrors SceneUniforms.h.
 layout(std140) uniform Scene {
     mat4 viewProjection;
     vec4 eye;            // w: exposure
@@ -21,10 +21,10 @@ layout(std140) uniform Scene {
     vec4 sunGlow;
     vec4 ground;         // w: 1 when reflections show strip lights in place of a skyline
     vec4 fogRange;       // scale and offset from distance to 0..1
-    vec4 shadowX;        // rows from world space to the sun's
+    vec4 shadowX;        // rows from world space to the sun's; w: the last cascade's index
     vec4 shadowY;
     vec4 shadowZ;
-    vec4 cascades[3];    // xy: centre, z: 1 / radius, w: texel size
+    vec4 cascades[3];    // xy: centre, z: 1 / radius, w: how far to step off a surface
     vec4 pointPositions[MaxPointLights]; // w: 1 / range squared
     vec4 pointColors[MaxPointLights];
 };

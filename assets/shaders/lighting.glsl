@@ -34,7 +34,7 @@ float sunVisibility(vec3 position, vec3 normal) {
     vec2 coordinate = (place.xy - cascade.xy) * cascade.z * 0.5 + 0.5;
     float lit = texture(shadowMap, vec4(coordinate, layer, place.z));
     float fade = saturate(8.0 - 8.0 * cascadeReach(place.xy, cascades[2]));
-    return 1.0 - (1.0 - lit) * fade * sunLight.w;
+    return 1.0 - (1.0 - lit) * fade * sunLight.w * shadowsOn;
 }
 
 Point shadedPoint() {

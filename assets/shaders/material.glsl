@@ -1,5 +1,5 @@
 // Mirrors ShaderValues.h.
-uniform vec4 values[9];
+uniform vec4 values[10];
 #define color1 values[0]
 #define color2 values[1]
 #define emission values[2]
@@ -12,9 +12,11 @@ uniform vec4 values[9];
 #define dualOn values[6].x
 #define skinOn values[6].y
 #define cutoff values[6].z
-#define fogOn values[6].w
 #define beams values[7]
 #define indicators values[8]
+#define fogOn values[9].x
+#define shadowsOn values[9].y
+#define opaque values[9].z
 
 uniform sampler2D baseMap;
 uniform sampler2D patternMap;

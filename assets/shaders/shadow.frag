@@ -1,10 +1,10 @@
 #ifdef CUTOUT
-#include "material.glsl"
-in vec2 coordinate;
+in vec3 coordinateAndCutoff;
+uniform sampler2D baseMap;
 #endif
 
 void main() {
 #ifdef CUTOUT
-    if (texture(baseMap, coordinate * baseTiling.xy + baseTiling.zw).a < cutoff) discard;
+    if (texture(baseMap, coordinateAndCutoff.xy).a < coordinateAndCutoff.z) discard;
 #endif
 }

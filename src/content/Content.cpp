@@ -1,7 +1,11 @@
 #include "content/Content.h"
 
+#include "engine/render/Texture.h"
+
 namespace content {
 
-void RegisterContent() {}
+void RegisterContent() {
+    engine::Texture::RegisterFamilies();
+}
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Scenes.h"
+#include "support/PictureCommands.h"
 
 using namespace engine;
 
@@ -74,6 +75,7 @@ Commands AllCommands() {
         {"tree", PrintTrees},
         {"pref", [](const Arguments& arguments) { fmt::print("{}\n", Prefs::Describe(arguments.Text(0))); }},
     };
+    AddPictureCommands(commands);
     return commands;
 }
 

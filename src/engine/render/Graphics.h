@@ -6,6 +6,7 @@
 namespace engine {
 
 class Camera;
+struct SceneView;
 
 struct RenderStats {
     int draws = 0;      // over all passes
@@ -22,7 +23,7 @@ public:
     static void Stop();
     static bool IsRunning();
 
-    // Draws a frame of Screen::Size() into the window, and gets one more shader ready while any are not.
+    // Draws a frame of Screen::Size() into the window.
     static void DrawFrame();
     // Draws a frame off screen and waits until it is complete.
     static void DrawFrameUnseen();
@@ -30,7 +31,10 @@ public:
     static PixelBuffer CaptureFrame();
     // What one camera sees, without post-processing or overlay; it need not be enabled.
     static PixelBuffer Capture(const Camera& camera, int width, int height);
-    // Gets every shader ready now, so that none stalls a later frame.
+    static PixelBuffer Capture(const SceneView& view, int width, int height);
+
+    // Get shaders ready, so that none stalls a later frame: one more (false when none was left), or all.
+    static bool WarmUpOne();
     static void WarmUp();
 
     // Of the last frame.

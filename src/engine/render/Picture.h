@@ -22,6 +22,7 @@ struct PictureSettings {
     Color background = Color::Clear;
     Atmosphere atmosphere = Studio();
     Vec3 lightEuler{32, 35, 0};  // relative to the camera's heading
+    Color lightColor = Color::Hex(0xFFF4E6);
 
     static Atmosphere Studio();
 };

@@ -45,7 +45,19 @@ inline Vec2 LampUv(LampKind kind) {
 
 // Everything a draw hands to its shader. assets/shaders/material.glsl names the same positions.
 struct ShaderValues {
-    enum Row { Color1, Color2, Emission, BaseTiling, PatternTiling, Finish, Switches, Beams, Indicators, RowCount };
+    enum Row {
+        Color1,
+        Color2,
+        Emission,
+        BaseTiling,
+        PatternTiling,
+        Finish,
+        Switches,
+        Beams,
+        Indicators,
+        Flags,
+        RowCount
+    };
     enum Map { BaseMap, PatternMap, OcclusionMap, MapCount };
 
     bool operator==(const ShaderValues&) const = default;

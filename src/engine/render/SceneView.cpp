@@ -1,0 +1,74 @@
+#include "engine/render/SceneView.h"
+
+#include <algorithm>
+
+#include "engine/render/LinearLight.h"
+#include "engine/render/LodGroup.h"
+#include "engine/render/QualitySettings.h"
+
+namespace engine {
+namespace {
+
+// Whatever looks smaller than this, in radians, covers about two pixels and is not worth a draw.
+constexpr float SmallestAngle = 0.004f;
+constexpr float DimmestLight = 0.02f;
+
+SceneView::Sun BrightestSun() {
+    const Light* sun = nullptr;
+    for (const Light* light : Light::Active()) {
+        if (light->type == LightType::Directional && (!sun || light->intensity > sun->intensity)) sun = light;
+    }
+    return sun ? SceneView::Sun::Of(*sun, sun->transform().Rotation()) : SceneView::Sun{};
+}
+
+std::vector<SceneView::PointLight> StrongestPointLights(const Viewpoint& viewpoint) {
+    const Frustum frustum(viewpoint.WorldToClip());
+    std::vector<SceneView::PointLight> lights;
+    for (const Light* light : Light::Active()) {
+        if (light->type != LightType::Point || light->intensity < DimmestLight || light->range <= 0) continue;
+        const Vec3 position = light->transform().Position();
+        if (!frustum.Touches(Bounds::Around(position, Vec3::One * (2 * light->range)))) continue;
+        lights.push_back({position, light->range, LinearLight(light->color) * light->intensity});
+    }
+    const auto weight = [&](const SceneView::PointLight& light) {
+        return light.light.Length() /
+               (1 + DistanceSquared(light.position, viewpoint.pose.position) / Square(light.range));
+    };
+    std::stable_sort(lights.begin(), lights.end(), [&](const auto& a, const auto& b) { return weight(a) > weight(b); });
+    if (lights.size() > SceneView::MaxPointLights) lights.resize(SceneView::MaxPointLights);
+    return lights;
+}
+
+bool IsWorthDrawing(Renderer& renderer, const Viewpoint& viewpoint) {
+    const Bounds& bounds = renderer.WorldBounds();
+    if (bounds.IsEmpty()) return false;
+    if (viewpoint.lens.orthographic) return true;
+    const float squared = DistanceSquared(bounds.ClosestPoint(viewpoint.pose.position), viewpoint.pose.position);
+    return squared <= Square(renderer.drawDistance * QualitySettings::Current().lodBias) &&
+           bounds.Size().LengthSquared() >= squared * Square(SmallestAngle);
+}
+
+}  // namespace
+
+SceneView::Sun SceneView::Sun::Of(const Light& light, Quat rotation) {
+    return {rotation, LinearLight(light.color) * light.intensity, light.shadows, light.shadowStrength};
+}
+
+SceneView SceneView::Of(const Camera& camera, float aspect) {
+    SceneView view{{camera.transform().WorldPose(), camera, aspect}, camera.background, camera.backgroundColor};
+    const Vec3 eye = view.viewpoint.pose.position;
+    const Environment* environment = Environment::Latest();
+    if (environment) view.atmosphere = environment->atmosphere;
+    view.ambient = environment ? environment->AmbientAt(eye) : view.atmosphere.SkyProbe();
+    view.sun = BrightestSun();
+    view.pointLights = StrongestPointLights(view.viewpoint);
+
+    for (LodGroup* group : LodGroup::Active()) group->Show(group->LevelFor(eye));
+    for (Renderer* renderer : Renderer::Active()) {
+        if (renderer->IsHiddenByLod() || !(camera.layers & LayerBit(renderer->object().Layer()))) continue;
+        if (IsWorthDrawing(*renderer, view.viewpoint)) view.renderers.push_back(renderer);
+    }
+    return view;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// Brings the scene's picture to the screen, through a post-processing profile.
+#pragma once
+
+#include <functional>
+
+#include "engine/render/PostProcess.h"
+#include "engine/render/gl/Device.h"
+#include "engine/render/gl/RenderTarget.h"
+
+namespace engine::gl {
+
+class PostPass {
+public:
+    explicit PostPass(Device& device) : device(device) {}
+
+    // `beginScreen` makes the screen what is drawn into.
+    void Draw(const RenderTarget& scene, const PostProfile& profile, const std::function<void()>& beginScreen);
+
+private:
+    // A small, soft copy of what is brighter than the threshold. The radius is a share of the height.
+    const RenderTarget& Blurred(const RenderTarget& scene, float radius, float threshold);
+
+    Device& device;
+    RenderTarget blurs[2] = {RenderTarget(RenderTarget::Depth::Without), RenderTarget(RenderTarget::Depth::Without)};
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,42 @@
+// The sun's shadow maps. The nearest cascade is drawn every frame; the others hold only what stands still, and are
+// kept until the camera has moved on.
+#pragma once
+
+#include "engine/render/gl/Device.h"
+#include "engine/render/gl/SceneUniforms.h"
+
+namespace engine::gl {
+
+class ShadowPass {
+public:
+    explicit ShadowPass(Device& device);
+
+    // Leaves the maps bound for the scene's shaders.
+    void Draw(const SceneView& view);
+    void Invalidate() { cascades = {}; }
+    const ShadowUniforms& Uniforms() const { return uniforms; }
+
+private:
+    // A square across the sun's rays.
+    struct Cascade {
+        Vec2 center{};
+        float radius = 0;  // m; 0 before it has been drawn
+        int age = 0;       // frames
+    };
+
+    void Aim(const SceneView& view);
+    Cascade Wanted(const SceneView& view, int index, int count) const;
+    void DrawCascade(const SceneView& view, int index);
+    void Submit(const DrawList& list, const Mat4& worldToShadow);
+    void Publish(int count, LightShadows kind);
+
+    Device& device;
+    GlName maps{GlName::Kind::Texture};
+    GlName framebuffer{GlName::Kind::Framebuffer};
+    std::array<Cascade, QualitySettings::MaxShadowCascades> cascades;
+    Quat sunRotation;
+    float depthCenter = 0;
+    ShadowUniforms uniforms{};
+};
+
+}  // namespace engine::gl
