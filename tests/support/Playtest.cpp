@@ -12,6 +12,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Scenes.h"
 #include "support/PictureCommands.h"
+#include "support/Touches.h"
 
 using namespace engine;
 
@@ -76,6 +77,7 @@ Commands AllCommands() {
         {"pref", [](const Arguments& arguments) { fmt::print("{}\n", Prefs::Describe(arguments.Text(0))); }},
     };
     AddPictureCommands(commands);
+    AddTouchCommands(commands);
     return commands;
 }
 
