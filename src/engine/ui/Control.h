@@ -13,7 +13,7 @@ public:
     Ref<Graphic> targetGraphic;  // the face, for code that recolours it
 
     Color pressedTint{0.8f, 0.8f, 0.8f, 1.0f};
-    Color disabledTint{0.7f, 0.7f, 0.7f, 0.45f};
+    Color disabledTint{0.75f, 0.75f, 0.78f, 0.55f};
     float pressedScale = 1.0f;
 
     // Active, enabled and interactable, and so are the groups above it.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Resources.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/text/GlyphAtlas.h"
 
@@ -114,6 +115,13 @@ SpritePtr IconSprite(std::string_view name) {
     SpritePtr sprite = GlyphAtlas::Shared().Icon(name);
     if (!sprite) Log::Error("[Interface] No icon is named \"{}\"", name);
     return sprite;
+}
+
+void RegisterIconSprites() {
+    static constexpr std::string_view Prefix = "icon/";
+    Resources::RegisterFamily<Sprite>(std::string(Prefix), [](const std::string& key) {
+        return GlyphAtlas::Shared().Icon(key.substr(Prefix.size()));
+    });
 }
 
 }  // namespace engine::ui

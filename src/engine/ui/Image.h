@@ -53,5 +53,7 @@ public:
 
 // A white icon of the Material icon font, such as "settings", crisp at any size in an Image. An unknown name is logged.
 SpritePtr IconSprite(std::string_view name);
+// Lets data name them too: Sprite::Find("icon/settings").
+void RegisterIconSprites();
 
 }  // namespace engine::ui

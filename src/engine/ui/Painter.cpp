@@ -96,7 +96,8 @@ std::vector<Vec2> Painter::Contour(const Shape& shape, float inset) const {
     const float radiusInPixels = std::max(fullRadius, shape.softness) / UnitsPerPixel();
     const int steps = std::min(CeilToInt(std::sqrt(radiusInPixels) * 1.5f), MostCornerSteps);
     const float radius = steps > 0 ? std::max(fullRadius - inset, 0.0f) : 0.0f;
-    const Vec2 reach = Max(half - Vec2{inset + radius, inset + radius}, {});
+    const float lean = (half.y - fullRadius) * std::abs(shape.slant);  // a slanted shape stays inside its area
+    const Vec2 reach = Max(half - Vec2{inset + radius + lean, inset + radius}, {});
 
     std::vector<Vec2> points;
     points.reserve(4 * (steps + 1));

@@ -16,7 +16,7 @@ void BuildTiles(Object& parent) {
     list.view.At(Align::TopLeft).Size(856, 176);
     for (const Color rarity : {theme::Common, theme::Rare, theme::Epic, theme::Legendary, theme::Basic}) {
         const auto tile = kit::Tile(list.content, "Car", "Kazumi Squall", rarity);
-        tile.picture->sprite = ui::IconSprite("directions_car");
+        tile.picture->sprite = Sprite::Find("icon/directions_car");
         tile.detail->SetText("<color=#FFC531>12,500</color>");
         tile.selected.object().SetActive(rarity == theme::Rare);
         tile.locked.object().SetActive(rarity == theme::Epic);

@@ -132,6 +132,7 @@ TextNode Number(Object& parent, std::string name, std::string_view text, float s
     const TextNode number = Lettering(parent, std::move(name), {}, ui::Typeface::Display, size);
     number->style.tabularDigits = true;
     number->style.wrap = false;
+    number->style.letterSpacing = -0.03f;
     number->SetText(text);
     return number;
 }

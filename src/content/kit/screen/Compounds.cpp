@@ -11,10 +11,11 @@ ImageNode AccentSlash(Object& parent, Vec2 size) {
     return slash;
 }
 
-ImageNode LockCover(Object& tile) {
-    const ImageNode cover = Plate(tile, "Locked", theme::Night.WithAlpha(0.62f), theme::SmallRadius).Fill();
-    Icon(cover, "lock", 44).At(Align::Center, 0, theme::Margin);
-    return cover.Inactive();
+// Leaves the footer clear, since that is where the price or the condition stands.
+ImageNode LockCover(Object& tile, float footer) {
+    const ImageNode cover = Plate(tile, "Locked", theme::Night.WithAlpha(0.7f), theme::SmallRadius);
+    Icon(cover, "lock", 44);
+    return cover.Fill({4, 4, 4, footer + 4}).Inactive();
 }
 
 // Dark text on the light colours, where white would not read.
@@ -28,15 +29,15 @@ Color InkOn(Color face) {
 PageParts Page(Object& parent, std::string name, std::string_view title, Backdrop backdrop) {
     constexpr float TitleLeft = theme::Margin + theme::Target + theme::Margin;
     const ScreenNode screen = Screen(parent, std::move(name));
-    if (backdrop == Backdrop::Dim) Scrim(screen, "Scrim", 0.62f);
+    if (backdrop == Backdrop::Dim) Scrim(screen).Tint(theme::Dusk)->shade = {0.4f, 0.4f, 0.45f, 1.1f};
     EdgeShade(screen, Align::Top, 1.5f * theme::HeaderHeight);
 
     const RectNode safe = Safe(screen);
     const RectNode body = Group(safe, "Body").Fill({theme::Margin, theme::HeaderHeight, theme::Margin, theme::Margin});
     const ButtonNode back = BackButton(safe);
-    AccentSlash(safe, {8, 36}).At(Align::TopLeft, TitleLeft, 34);
+    AccentSlash(safe, {14, 36}).At(Align::TopLeft, TitleLeft, 34);
     const TextNode heading = Title(safe, "Title", title).FontSize(40).Size(480, theme::Target);
-    heading.At(Align::TopLeft, TitleLeft + 20, theme::Gap);
+    heading.At(Align::TopLeft, TitleLeft + theme::Margin, theme::Gap);
     const RectNode status =
         Row(safe, "Status", 8, Align::Right).At(Align::TopRight, theme::Margin, theme::Gap).FitWidth();
     return {screen, safe, back, heading, status, body};
@@ -46,7 +47,7 @@ DialogParts Dialog(Object& parent, std::string name, std::string_view title, flo
     const ScreenNode screen = Screen(parent, std::move(name));
     const ImageNode scrim = Scrim(screen);
     const ImageNode panel = Panel(screen, "Panel").Width(width).AsColumn(theme::Margin, 32).FitHeight();
-    panel->color = Lerp(theme::Glass, theme::Surface, 0.3f).WithAlpha(0.98f);
+    panel->color = Lerp(theme::Glass, theme::Surface, 0.3f).WithAlpha(1.0f);
     Plate(panel, "Crest", theme::Accent, Infinity).Floating().Size(120, 6).At(Align::Top, 0, -3);
 
     const TextNode heading = Title(panel, "Title", title).FontSize(36).Centered();
@@ -58,11 +59,9 @@ TabParts Tab(Object& parent, std::string name, std::string_view text, std::strin
     const ButtonNode button = Button(parent, std::move(name), text, Style::Secondary, icon).Width(200);
     button->targetGraphic->color = Lerp(theme::Glass, theme::Surface, 0.4f);
 
-    const ImageNode selected = Plate(button, "Selected", theme::Accent.WithAlpha(0.4f), theme::SmallRadius).Fill();
+    const ImageNode selected = Plate(button, "Selected", theme::Accent, theme::SmallRadius).Fill();
     selected->slant = theme::Slant;
-    selected->shade = Color::White.WithAlpha(0.3f);
-    selected->outlineWidth = 2.5f;
-    selected->outlineColor = theme::Accent;
+    selected->shade = Color::White.Shaded(0.86f);
     selected.object().SetSiblingIndex(0);
     return {button, selected.Inactive(), LabelOf(button).FontSize(20)};
 }
@@ -83,7 +82,7 @@ TileParts TileOn(Object& root, std::string_view title, Color rarity) {
     // Mirrored, so that it is brightest along the stripe and fades upwards.
     const RectNode rising = Group(face, "Rising").Fill({1, 1, 1, Footer});
     rising->transform().SetLocalScale({1, -1, 1});
-    rising.Add<ui::CanvasGroup>().alpha = 0.42f;
+    rising.Add<ui::CanvasGroup>().alpha = 0.55f;
     const ImageNode glow = Plate(rising, "Glow", rarity).Fill();
     glow->shade = Color::White.WithAlpha(0.0f);
 
@@ -94,7 +93,7 @@ TileParts TileOn(Object& root, std::string_view title, Color rarity) {
             Label(face, "Title", title).FontSize(20).Dock(Align::Bottom, 24, {Inset, 0, Inset, 31}),
             Caption(face, "Detail").Dock(Align::Bottom, 24, {Inset, 0, Inset, 7}),
             Frame(face, "Selected", theme::Accent, 4, theme::SmallRadius).Inactive(),
-            LockCover(face)};
+            LockCover(face, Footer)};
 }
 
 ChipParts Chip(Object& parent, std::string name, std::string_view icon, Color color, std::string_view text) {
@@ -106,7 +105,7 @@ ChipParts Chip(Object& parent, std::string name, std::string_view icon, Color co
 }
 
 MarkParts Tag(Object& parent, std::string name, std::string_view text, Color color) {
-    const ImageNode face = Plate(parent, std::move(name), color, 4).Height(28).AsRow(0, {12, 0}).FitWidth();
+    const ImageNode face = Plate(parent, std::move(name), color, 4).Height(28).AsRow(0, {14, 0}).FitWidth();
     face->slant = theme::Slant;
     return {face, Heading(face, "Label", text).FontSize(theme::SmallestText).Height(24).Tint(InkOn(color)).FitWidth()};
 }

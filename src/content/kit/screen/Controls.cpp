@@ -74,12 +74,12 @@ ScrollParts Scroller(Object& parent, std::string name, Axis axis) {
 ButtonNode Button(Object& parent, std::string name, std::string_view text, Style style, std::string_view icon) {
     const ImageNode face = Face(parent, std::move(name), style).Size(ButtonSize.x, ButtonSize.y);
     face->slant = theme::Slant;
-    Padding room{theme::Gap, 8};
+    Padding room{20, 8};
     if (!icon.empty()) {
-        Icon(face, icon, IconSize).At(Align::Left, 20);
+        Icon(face, icon, IconSize).At(Align::Left, theme::Margin);
         room.left += IconSize + 8;
     }
-    Heading(face, "Label", text).FontSize(style == Style::Primary ? 28 : 22).Centered().Fill(room);
+    Heading(face, "Label", text).FontSize(style == Style::Primary ? 26 : 22).Centered().Fill(room);
     return Clickable(face);
 }
 
@@ -100,7 +100,7 @@ ButtonNode HudButton(Object& parent, std::string name, std::string_view icon, fl
     AddCenteredIcon(face, icon);
     const ButtonNode button = Clickable(face);
     button->silent = true;
-    button->pressedTint = Lerp(theme::Accent, Color::White, 0.15f);
+    button->pressedTint = Lerp(theme::Accent, Color::White, 0.15f).WithAlpha(2.0f);  // the ring turns solid
     button->pressedScale = 0.92f;
     return button;
 }

@@ -21,6 +21,15 @@ void At(RectTransform& rect, Align point, Vec2 inwards) {
     rect.SetAnchoredPosition({share.x == 1.0f ? -inwards.x : inwards.x, share.y == 1.0f ? -inwards.y : inwards.y});
 }
 
+// What was stretched along the axis stops following its parent's size.
+void Length(RectTransform& rect, Axis axis, float length) {
+    Vec2 min = rect.AnchorMin();
+    Vec2 max = rect.AnchorMax();
+    Along(min, axis) = Along(max, axis) = Lerp(Along(min, axis), Along(max, axis), Along(rect.Pivot(), axis));
+    rect.SetAnchors(min, max);
+    rect.SetSize(axis, length);
+}
+
 void Region(RectTransform& rect, Vec2 min, Vec2 max, Padding margin) {
     rect.SetAnchors(min, max);
     rect.SetOffsets({margin.left, margin.bottom}, {-margin.right, -margin.top});

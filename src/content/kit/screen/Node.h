@@ -14,6 +14,7 @@ using engine::ui::Padding;
 
 namespace placement {
 void At(engine::ui::RectTransform& rect, Align point, engine::Vec2 inwards);
+void Length(engine::ui::RectTransform& rect, Axis axis, float length);
 void Region(engine::ui::RectTransform& rect, engine::Vec2 min, engine::Vec2 max, Padding margin);
 void Dock(engine::ui::RectTransform& rect, Align edge, float thickness, Padding margin);
 void CenterPivot(engine::ui::RectTransform& rect);
@@ -61,11 +62,11 @@ public:
     Node Size(float width, float height) const { return Width(width).Height(height); }
     Node Size(float side) const { return Size(side, side); }
     Node Width(float width) const {
-        rect().SetSize(Axis::X, width);
+        placement::Length(rect(), Axis::X, width);
         return *this;
     }
     Node Height(float height) const {
-        rect().SetSize(Axis::Y, height);
+        placement::Length(rect(), Axis::Y, height);
         return *this;
     }
     // Padding is {all}, {sides, ends} or {left, top, right, bottom}.

@@ -9,6 +9,7 @@ inline constexpr engine::Color Accent = engine::Color::Hex(0xFF6A13);
 inline constexpr engine::Color Ink = engine::Color::Hex(0xF6F7FB);             // text and icons
 inline constexpr engine::Color Muted = engine::Color::Hex(0xA3ACC2);           // secondary text
 inline constexpr engine::Color Night = engine::Color::Hex(0x0B0E17);           // scrims, and text on light colours
+inline constexpr engine::Color Dusk = engine::Color::Hex(0x222C4E, 0.82f);     // behind a page
 inline constexpr engine::Color Glass = engine::Color::Hex(0x131826, 0.88f);    // panels
 inline constexpr engine::Color Surface = engine::Color::Hex(0x2B3349, 0.95f);  // what lies on a panel
 inline constexpr engine::Color Track = engine::Color::Hex(0xFFFFFF, 0.14f);    // the empty part of a bar
