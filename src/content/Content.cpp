@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/vehicles/Catalogue.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 
@@ -7,6 +8,7 @@ namespace content {
 
 void RegisterContent() {
     engine::Texture::RegisterFamilies();
+    RegisterVehicleModels();
     engine::ui::RegisterIconSprites();
 }
 

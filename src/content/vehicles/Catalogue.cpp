@@ -1,0 +1,22 @@
+#include "content/vehicles/Catalogue.h"
+
+#include "content/vehicles/VehiclePictures.h"
+#include "content/vehicles/WheelModel.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/Resources.h"
+
+using namespace engine;
+
+namespace content {
+
+void RegisterVehicleModels() {
+    for (const std::string_view rim : RimIds) {
+        for (const Generation generation : {Generation::Classic, Generation::Garage}) {
+            Template::Register(RimTemplate(rim, generation).Name(),
+                               [=](Object& root) { BuildRim(root, rim, generation); });
+        }
+    }
+    Resources::RegisterFamily<Texture>("pictures/", VehiclePicture);
+}
+
+}  // namespace content
