@@ -33,6 +33,8 @@ public:
     bool IsActiveAndEnabled() const { return awake; }
     // Routines and delayed calls go on while it is disabled.
     void SetEnabled(bool value);
+    // Whether its class has an OnTriggerStay; pairs without one cost nothing while they overlap.
+    bool WantsTriggerStay() const { return callbackTraits.wantsTriggerStay; }
     // Removes this component alone, at the end of the frame.
     void DestroyComponent();
 

@@ -57,21 +57,23 @@ std::vector<Ref<T>> SearchAll(const Object* from, Scope scope, Inactive inactive
 // What the frame loop needs to know of a component's class.
 struct ComponentTraits {
     int order;
-    bool updates, lateUpdates, stepsPhysics;
+    bool updates, lateUpdates, stepsPhysics, wantsTriggerStay;
 };
+
+// A callback is inherited from Component exactly when its address still has Component's type.
+template <class... Args>
+void TakeInherited(void (Component::*callback)(Args...));
+
+// clang-format off
 template <class T>
 constexpr ComponentTraits TraitsOf() {
-    // Each is inherited from Component exactly when its address still has Component's type.
-    return {T::ExecutionOrder, !requires(void(Component::*inherited)()){inherited = &T::OnUpdate;
+    return {T::ExecutionOrder,
+            !requires { TakeInherited(&T::OnUpdate); },
+            !requires { TakeInherited(&T::OnLateUpdate); },
+            !requires { TakeInherited(&T::OnPhysicsStep); },
+            !requires { TakeInherited(&T::OnTriggerStay); }};
 }
-, !requires(void(Component::*inherited)()) {
-    inherited = &T::OnLateUpdate;
-}
-, !requires(void(Component::*inherited)()) {
-    inherited = &T::OnPhysicsStep;
-}
-};  // namespace detail
-}  // namespace engine
+// clang-format on
 }  // namespace detail
 
 // Searches by type (or by interface), shared by Object and Component. They look at the object itself first, then

@@ -18,6 +18,7 @@ struct QueryFilter {
     LayerMask layers = DefaultQueryLayers;
     Triggers triggers = Triggers::Hit;
     const Rigidbody* ignoredBody = nullptr;
+    const Collider* ignoredCollider = nullptr;
 };
 
 struct RaycastHit {
@@ -54,6 +55,7 @@ public:
 
     // The layer matrix, for contacts and triggers alike. At first every layer meets every other.
     static bool LayersMeet(int a, int b);
+    static LayerMask LayersMet(int layer);
     static void SetLayersMeet(int a, int b, bool meet);
     // Lets a layer meet exactly these.
     static void SetLayerMeets(int layer, LayerMask others);

@@ -41,6 +41,7 @@ struct Volume {
     static Volume Sphere(const btVector3& centre, float radius);
     static Volume Capsule(const btVector3& from, const btVector3& to, float radius);
 
+    bool IsEmpty() const { return kind == Kind::Mesh && !triangles; }
     Aabb Bounds() const;
     // A point inside a box or capsule is its own answer. A mesh is searched no further than `reach`.
     std::optional<btVector3> ClosestPoint(const btVector3& point, float reach = BT_LARGE_FLOAT) const;

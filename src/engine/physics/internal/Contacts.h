@@ -1,0 +1,36 @@
+// Prepares contact points for the solver and turns them into the collision callbacks.
+#pragma once
+
+#include "engine/physics/Collision.h"
+#include "engine/physics/internal/Dynamics.h"
+
+namespace engine::physics {
+
+class Contacts final : public Dynamics::Observer {
+public:
+    void BeforeSolving(btPersistentManifold& manifold) override;
+    void AfterSolving(const btPersistentManifold& manifold) override;
+    // Reports the step's contacts against those of the step before.
+    void Dispatch();
+
+private:
+    // As `a` is told.
+    struct Touch {
+        Ref<Collider> a, b;
+        std::uint32_t activationA = 0, activationB = 0;
+        Vec3 relativeVelocity{}, impulse{};
+        std::vector<ContactPoint> points{};
+        bool asleep = false;
+
+        bool IsSamePair(const Touch& other) const;
+        bool IsCurrent() const;
+    };
+    using Callback = void (Component::*)(const Collision&);
+
+    Touch& TouchOf(Shape& a, Shape& b);
+    static void Deliver(const Touch& touch, Callback callback);
+
+    std::vector<Touch> touches, previous;
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,71 @@
+// The simulation's side of a Collider.
+#pragma once
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/internal/Volume.h"
+
+struct btDbvtNode;
+
+namespace engine::physics {
+
+class Body;
+struct TriggerPair;
+
+class Shape final : public TransformWatcher {
+public:
+    explicit Shape(Collider& collider);
+    ~Shape();
+
+    void OnTransformChanged() override;
+
+    // Its geometry were its object at that pose.
+    Volume VolumeAt(const Pose& pose) const;
+    // Reads pose and size from the collider.
+    void UpdateVolume();
+    bool IsMesh() const { return volume.kind == Volume::Kind::Mesh; }
+    // Makes `solid` anew for the present size; a mesh on a body becomes its hull.
+    void BuildSolid();
+    // Whether layers and masks let the two meet.
+    bool Meets(const Shape& other) const;
+
+    Collider& collider;
+    bool trigger = false;
+    // A character controller sets off triggers although it has no body.
+    bool walker = false;
+
+    bool active = false;
+    // Counts activations, so that a report can tell that it comes too late.
+    std::uint32_t activation = 0;
+    bool awaitsRebuild = false, awaitsMove = false, awaitsTriggerPass = false;
+
+    Body* body = nullptr;
+    int layer = 0;
+    LayerMask meets = 0, excludes = 0, includes = 0;
+    Volume volume;
+    Aabb bounds;
+
+    // Its entry in the ShapeIndex, which has room to move in.
+    btDbvtNode* leaf = nullptr;
+    int tree = 0;
+    Aabb roomyBounds;
+    bool needsNeighbours = false;
+    std::vector<TriggerPair*> pairs;
+    std::uint64_t visit = 0;
+    // No point of it has moved further than this, all told.
+    double travelled = 0;
+
+    std::unique_ptr<btCollisionShape> solid;
+    Vec3 solidScale{};
+    // On a body: its pose there, and how fast that is changing, in the body's axes.
+    Pose poseInBody{};
+    Vec3 velocityInBody{};
+    // Without a body.
+    std::unique_ptr<btCollisionObject> fixture;
+};
+
+}  // namespace engine::physics

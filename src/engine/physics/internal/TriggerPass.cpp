@@ -1,0 +1,152 @@
+#include "engine/physics/internal/TriggerPass.h"
+
+#include <algorithm>
+
+#include "engine/physics/internal/Body.h"
+
+namespace engine::physics {
+namespace {
+
+bool CanPair(const Shape& a, const Shape& b) {
+    if (&a == &b || a.IsMesh() || b.IsMesh() || !(a.trigger || b.trigger)) return false;
+    if (a.body == b.body && (a.body || !(a.walker || b.walker))) return false;
+    return a.Meets(b);
+}
+
+bool WantsTriggerStay(Object& object) {
+    bool wanted = false;
+    Broadcast(object, [&](Component& component) { wanted = wanted || component.WantsTriggerStay(); });
+    return wanted;
+}
+
+bool ListensForStay(const Shape& shape) {
+    return WantsTriggerStay(shape.collider.object()) || (shape.body && WantsTriggerStay(shape.body->owner.object()));
+}
+
+bool IsSphere(const Volume& volume) {
+    return volume.kind == Volume::Kind::Capsule && volume.extent.isZero();
+}
+
+// How far the two can surely move before they begin or cease to overlap.
+float Slack(const Shape& a, const Shape& b) {
+    if (IsSphere(b.volume) && b.volume.radius > a.volume.radius) return Slack(b, a);
+    if (IsSphere(a.volume)) {
+        const btVector3 centre = a.volume.pose.getOrigin();
+        return std::abs(b.volume.ClosestPoint(centre)->distance(centre) - a.volume.radius);
+    }
+    btVector3 gap = a.bounds.min - b.bounds.max;
+    gap.setMax(b.bounds.min - a.bounds.max);
+    return std::max(0.0f, gap[gap.maxAxis()]);
+}
+
+}  // namespace
+
+void TriggerPass::Moved(Shape& shape) {
+    if (!std::exchange(shape.awaitsTriggerPass, true)) moved.push_back(&shape);
+    if (!shape.needsNeighbours) return;
+    for (LayerMask left = shape.includes; left; left &= left - 1) {
+        includedBy[std::countr_zero(left)] |= LayerBit(shape.layer);
+    }
+}
+
+void TriggerPass::Remove(Shape& shape) {
+    if (std::exchange(shape.awaitsTriggerPass, false)) std::erase(moved, &shape);
+    while (!shape.pairs.empty()) Erase(shape.pairs.back());
+}
+
+void TriggerPass::Run() {
+    for (Shape* shape : moved) {
+        shape->awaitsTriggerPass = false;
+        const bool rearranged = std::exchange(shape->needsNeighbours, false);
+        if (rearranged) FindNeighbours(*shape);
+        for (TriggerPair* pair : shape->pairs) {
+            // A pair of two that moved is tested in the turn of the second.
+            if (pair->a->awaitsTriggerPass || pair->b->awaitsTriggerPass) continue;
+            if (pair->a->travelled + pair->b->travelled >= pair->settledUntil) Test(*pair);
+        }
+    }
+    moved.clear();
+    for (const TriggerPair* pair : staying) Queue(*pair, &Component::OnTriggerStay);
+}
+
+void TriggerPass::FindNeighbours(Shape& shape) {
+    ++visit;
+    for (std::size_t i = shape.pairs.size(); i-- > 0;) {
+        TriggerPair* pair = shape.pairs[i];
+        Shape& other = pair->a == &shape ? *pair->b : *pair->a;
+        if (CanPair(shape, other) && (pair->overlapping || shape.roomyBounds.Touches(other.roomyBounds))) {
+            other.visit = visit;
+        } else {
+            Erase(pair);
+        }
+    }
+    if (!shape.leaf || shape.IsMesh()) return;
+
+    const LayerMask layers = (shape.meets | includedBy[shape.layer]) & ~shape.excludes;
+    index.Search(shape.roomyBounds, shape.trigger ? layers : 0, layers, [&](Shape& other) {
+        if (other.visit == visit || !CanPair(shape, other)) return;
+        auto* pair = new TriggerPair{&shape, &other};
+        shape.pairs.push_back(pair);
+        other.pairs.push_back(pair);
+    });
+}
+
+void TriggerPass::Test(TriggerPair& pair) {
+    const Shape& a = *pair.a;
+    const Shape& b = *pair.b;
+    pair.settledUntil = a.travelled + b.travelled + Slack(a, b);
+    const bool overlapping = a.bounds.Touches(b.bounds) && Overlap(a.volume, b.volume);
+    if (overlapping == pair.overlapping) return;
+
+    pair.overlapping = overlapping;
+    Queue(pair, overlapping ? &Component::OnTriggerEnter : &Component::OnTriggerExit);
+    SetReportsStay(pair, overlapping && (ListensForStay(a) || ListensForStay(b)));
+}
+
+void TriggerPass::Erase(TriggerPair* pair) {
+    SetReportsStay(*pair, false);
+    for (Shape* shape : {pair->a, pair->b}) {
+        *std::find(shape->pairs.rbegin(), shape->pairs.rend(), pair) = shape->pairs.back();
+        shape->pairs.pop_back();
+    }
+    delete pair;
+}
+
+void TriggerPass::SetReportsStay(TriggerPair& pair, bool value) {
+    if (std::exchange(pair.reportsStay, value) == value) return;
+    if (value) {
+        staying.push_back(&pair);
+    } else {
+        std::erase(staying, &pair);
+    }
+}
+
+void TriggerPass::Queue(const TriggerPair& pair, Callback callback) {
+    reports.push_back({{pair.a->collider, pair.a->activation}, {pair.b->collider, pair.b->activation}, callback});
+}
+
+bool TriggerPass::Side::IsCurrent() const {
+    return collider && collider->Internals().active && collider->Internals().activation == activation;
+}
+
+void TriggerPass::Dispatch() {
+    for (const Report& report : std::exchange(reports, {})) {
+        Deliver(report.a, report.b, report.callback);
+        Deliver(report.b, report.a, report.callback);
+    }
+}
+
+void TriggerPass::Deliver(const Side& to, const Side& other, Callback callback) {
+    if (!to.IsCurrent() || !other.IsCurrent()) return;
+    Collider& otherCollider = *other.collider;
+    const auto call = [&](Component& component) { (component.*callback)(otherCollider); };
+    Object& own = to.collider->object();
+    Broadcast(own, call);
+
+    const Body* body = to.collider->Internals().body;
+    if (body && &body->owner.object() != &own && to.IsCurrent() && other.IsCurrent()) {
+        Broadcast(body->owner.object(), call);
+    }
+}
+
+}  // namespace engine::physics
