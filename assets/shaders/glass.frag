@@ -3,8 +3,8 @@
 void main() {
     Point point = shadedPoint();
     float sheen = fresnel(point, 0.12) * 0.8;
-    float opacity = color1.a * tint.a;
+    float opacity = tint.a;
     float alpha = mix(opacity, 1.0, sheen);
-    vec3 body = toLinear(color1.rgb * tint.rgb) * diffuseLight(point) * (0.5 * opacity * (1.0 - sheen));
+    vec3 body = toLinear(tint.rgb) * diffuseLight(point) * (0.5 * opacity * (1.0 - sheen));
     pixel = vec4(finish(point, (body + reflection(point, 0.95) * sheen) / alpha), alpha);
 }

@@ -3,10 +3,10 @@
 void main() {
     Point point = shadedPoint();
     float intensity = point.uv.x;
-    vec3 lens = toLinear(tint.rgb * color1.rgb);
+    vec3 lens = toLinear(tint.rgb);
     vec3 light = mix(lens * diffuseLight(point) * 0.6, reflection(point, 0.9), fresnel(point, 0.05) * 0.7);
     // A bright lamp burns toward white where it faces the eye.
     float core = 1.0 - grazing(point);
-    light += lens * intensity + 0.004 * intensity * intensity * core * core;
+    light += lens * intensity + 0.002 * intensity * intensity * core * core;
     pixel = vec4(finish(point, light), 1.0);
 }

@@ -1,15 +1,14 @@
 // What the lit shaders share. Branches save nothing on a software rasteriser, so features are compiled in or out.
 #include "material.glsl"
 
-in vec4 positionAndU;
-in vec4 normalAndV;
-in vec4 tint;
+#define VARYING in
+#include "varyings.glsl"
+
 out vec4 pixel;
 
 uniform sampler2DArrayShadow shadowMap;
 
 struct Point {
-    vec3 position;
     vec3 normal;
     vec3 view; // from the eye
     vec2 uv;
@@ -17,50 +16,41 @@ struct Point {
     float sun; // 0 in shadow
 };
 
-float cascadeReach(vec2 place, vec4 cascade) {
-    vec2 offset = abs(place - cascade.xy) * cascade.z;
-    return max(offset.x, offset.y);
-}
+float reach(vec2 place) { return max(abs(place.x), abs(place.y)); }
 
 // One lookup, in the sharpest cascade that holds the point.
-float sunVisibility(vec3 position, vec3 normal) {
-    vec3 place = vec3(dot(shadowX.xyz, position), dot(shadowY.xyz, position), dot(shadowZ.xyz, position) + shadowZ.w);
-    bool inFirst = cascadeReach(place.xy, cascades[0]) < 0.98;
-    bool inSecond = cascadeReach(place.xy, cascades[1]) < 0.98;
-    vec4 cascade = inFirst ? cascades[0] : inSecond ? cascades[1] : cascades[2];
-    float layer = min(inFirst ? 0.0 : inSecond ? 1.0 : 2.0, shadowX.w);
-    // Stepping off the surface by a texel keeps it from shadowing itself.
-    place += vec3(dot(shadowX.xyz, normal), dot(shadowY.xyz, normal), dot(shadowZ.xyz, normal)) * cascade.w;
-    vec2 coordinate = (place.xy - cascade.xy) * cascade.z * 0.5 + 0.5;
-    float lit = texture(shadowMap, vec4(coordinate, layer, place.z));
-    float fade = saturate(8.0 - 8.0 * cascadeReach(place.xy, cascades[2]));
-    return 1.0 - (1.0 - lit) * fade * sunLight.w * shadowsOn;
+float sunVisibility() {
+    vec3 first = vec3(shadowAndV.xy, 0.0);
+    vec3 second = vec3(first.xy * secondCascade.z + secondCascade.xy, secondCascade.w);
+    vec3 last = vec3(first.xy * lastCascade.z + lastCascade.xy, lastCascade.w);
+    vec3 place = reach(first.xy) < 0.99 ? first : reach(second.xy) < 0.99 ? second : last;
+    float lit = texture(shadowMap, vec4(place.xy * 0.5 + 0.5, place.z, shadowAndV.z));
+    float fade = saturate(8.0 - 8.0 * reach(last.xy));
+    return 1.0 - (1.0 - lit) * fade * shadowStrength;
 }
 
 Point shadedPoint() {
     Point point;
-    point.position = positionAndU.xyz;
-    point.normal = normalAndV.xyz * inversesqrt(dot(normalAndV.xyz, normalAndV.xyz) + 1e-12);
-    point.uv = vec2(positionAndU.w, normalAndV.w);
-    vec3 offset = point.position - eye.xyz;
-    point.range = length(offset);
-    point.view = offset * (1.0 / point.range);
-    point.sun = sunVisibility(point.position, point.normal);
+    point.normal = worldNormal * inversesqrt(dot(worldNormal, worldNormal) + 1e-12);
+    point.uv = vec2(offsetAndU.w, shadowAndV.w);
+    float squared = dot(offsetAndU.xyz, offsetAndU.xyz);
+    float nearness = inversesqrt(squared);
+    point.range = squared * nearness;
+    point.view = offsetAndU.xyz * nearness;
+    point.sun = sunVisibility();
     return point;
 }
 
 vec3 diffuseLight(Point point) {
-    vec3 n = point.normal;
-    vec3 light = max(ambientMid.rgb + ambientX.rgb * n.x + ambientY.rgb * n.y + ambientZ.rgb * n.z, 0.0);
     // The curve lifts grazing light, so that level ground still glows under a low sun.
-    float facing = saturate(dot(n, toSun.xyz));
-    light += sunLight.rgb * (facing * (1.6 - 0.6 * facing) * point.sun);
+    float facing = saturate(ambientAndSun.w);
+    vec3 light = ambientAndSun.rgb + sunLight.rgb * (facing * (1.8 - 0.8 * facing) * point.sun);
 #ifdef POINT_LIGHTS
     for (int i = 0; i < MaxPointLights; i++) {
-        vec3 toLight = pointPositions[i].xyz - point.position;
+        vec3 toLight = pointPositions[i].xyz - offsetAndU.xyz;
         float squared = dot(toLight, toLight) + 1e-4;
         float falloff = saturate(1.0 - squared * pointPositions[i].w);
-        light += pointColors[i].rgb * (falloff * falloff * saturate(dot(n, toLight) * inversesqrt(squared)));
+        light += pointColors[i].rgb * (falloff * falloff * saturate(dot(point.normal, toLight) * inversesqrt(squared)));
     }
 #endif
     return light;
@@ -89,7 +79,7 @@ vec3 sunHighlight(Point point, vec3 mirrored, float gloss) {
     float rough = 1.04 - gloss;
     float width = rough * rough * 0.5;
     float lobe = width / (width + 1.0 - min(dot(mirrored, toSun.xyz), 1.0));
-    return sunLight.rgb * (lobe * lobe * gloss * gloss / rough * point.sun * saturate(dot(point.normal, toSun.xyz) * 6.0));
+    return sunLight.rgb * (lobe * lobe * gloss * gloss / rough * point.sun * saturate(ambientAndSun.w * 6.0));
 }
 
 vec3 reflection(Point point, float gloss) {

@@ -15,7 +15,7 @@ uniform vec4 values[10];
 #define beams values[7]
 #define indicators values[8]
 #define fogOn values[9].x
-#define shadowsOn values[9].y
+#define shadowStrength values[9].y
 #define opaque values[9].z
 
 uniform sampler2D baseMap;

@@ -12,7 +12,7 @@ void main() {
     float fromSun = 1.0 - min(dot(direction, toSun.xyz), 1.0);
     float aboveHorizon = saturate(direction.y * 12.0);
     float halo = 0.006 / (0.006 + fromSun);
-    light += sunLight.rgb * ((halo * 0.45 + saturate((0.0005 - fromSun) * 6000.0) * 6.0) * aboveHorizon);
+    light += sunLight.rgb * ((halo * 0.9 + saturate((0.0005 - fromSun) * 3000.0) * 9.0) * aboveHorizon);
 
     // Red is the clouds' thickness and green how much of it faces the light.
     vec2 cloud = texture(baseMap, direction.xz * (0.17 / (max(direction.y, 0.0) + 0.16))).rg;

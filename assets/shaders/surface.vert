@@ -8,10 +8,11 @@ layout(location = 4) in vec4 modelX;
 layout(location = 5) in vec4 modelY;
 layout(location = 6) in vec4 modelZ;
 
-// Packed tightly: a software rasteriser pays for every vector at every triangle.
-out vec4 positionAndU;
-out vec4 normalAndV;
-out vec4 tint;
+#define VARYING out
+#include "varyings.glsl"
+
+// Stepping off a surface keeps it from shadowing itself.
+const float ShadowStep = 0.045;
 
 void main() {
     vec4 local = vec4(position, 1.0);
@@ -26,8 +27,16 @@ void main() {
     coordinate.x = dot(vec4(equal(ivec4(uv.x), ivec4(1, 2, 3, 4))), beams) +
                    dot(vec4(equal(ivec4(uv.x), ivec4(5, 6, 7, 8))), others);
 #endif
-    positionAndU = vec4(world, coordinate.x);
-    normalAndV = vec4(turned * inversesqrt(dot(turned, turned) + 1e-20), coordinate.y);
+    vec3 n = turned * inversesqrt(dot(turned, turned) + 1e-20);
+    offsetAndU = vec4(world - eye.xyz, coordinate.x);
+    shadowAndV = vec4((worldToShadow * vec4(world + n * ShadowStep, 1.0)).xyz, coordinate.y);
+    vec3 ambient = ambientMid.rgb + ambientX.rgb * n.x + ambientY.rgb * n.y + ambientZ.rgb * n.z;
+    ambientAndSun = vec4(max(ambient, 0.0), dot(n, toSun.xyz));
+    worldNormal = n;
+#ifdef PAINT
     tint = color;
+#else
+    tint = color * color1;
+#endif
     gl_Position = viewProjection * vec4(world, 1.0);
 }

@@ -1,13 +1,13 @@
 #include "material.glsl"
 
-in vec4 positionAndU;
-in vec4 normalAndV;
-in vec4 tint;
+#define VARYING in
+#include "varyings.glsl"
+
 out vec4 pixel;
 
 void main() {
-    vec2 uv = vec2(positionAndU.w, normalAndV.w);
-    vec4 color = tint * color1;
+    vec2 uv = vec2(offsetAndU.w, shadowAndV.w);
+    vec4 color = tint;
 #if defined(DISTANCE_FIELD)
     float field = texture(baseMap, uv).a;
     color.a *= saturate((field - 0.5) / max(fwidth(field), 1e-3) + 0.5);
@@ -21,12 +21,11 @@ void main() {
 #ifdef CUTOUT
     if (color.a < cutoff) discard;
 #endif
-    vec3 offsetFromEye = positionAndU.xyz - eye.xyz;
-    float range = length(offsetFromEye);
+    float range = length(offsetAndU.xyz);
     float fog = fogAmount(range) * fogOn;
 #ifdef BLENDED
     pixel = vec4(color.rgb, color.a * (1.0 - fog));
 #else
-    pixel = vec4(mix(color.rgb, toDisplay(hazeColor(offsetFromEye / range)), fog), 1.0);
+    pixel = vec4(mix(color.rgb, toDisplay(hazeColor(offsetAndU.xyz / range)), fog), 1.0);
 #endif
 }

@@ -21,21 +21,21 @@ struct Atmosphere {
     // A dark hall whose strip lights show in paint and glass.
     static Atmosphere Indoors();
 
-    Color zenith = Color::Hex(0x4777BE);
-    Color horizon = Color::Hex(0xD6BEB4);  // also the haze
-    Color sunGlow = Color::Hex(0xFFC68C);  // the horizon below the sun
+    Color zenith = Color::Hex(0x4A78B8);
+    Color horizon = Color::Hex(0xDEC4B0);  // also the haze
+    Color sunGlow = Color::Hex(0xFFCE96);  // the horizon below the sun
     Color ground = Color::Hex(0x45403F);   // below the horizon, in reflections
-    Color cloud = Color::Hex(0xFFD9C0);
+    Color cloud = Color::Hex(0xFFDDC2);
     float cloudCover = 0.47f;  // 0..1
     bool stripLights = false;
 
-    Color ambientSky = Color::Hex(0x93A5CC);
-    Color ambientGround = Color::Hex(0x85746A);
+    Color ambientSky = Color::Hex(0x96A6CE);
+    Color ambientGround = Color::Hex(0x776E6E);
     float ambientIntensity = 1;
 
     float fogStart = 30;  // m
     float fogEnd = 900;   // m, or the camera's far clip when that is nearer
-    float exposure = 0.8f;
+    float exposure = 0.85f;
     float shadowDistance = 190;  // m
 
     // The ambient colours as a probe.

@@ -18,7 +18,7 @@ public:
     explicit Light(LightType type = LightType::Directional) : type(type) {}
 
     LightType type;
-    Color color = Color::Hex(0xFFDBB0);
+    Color color = Color::Hex(0xFFE2BC);
     float intensity = 1.35f;
     float range = 10;                           // m, of a point light
     LightShadows shadows = LightShadows::Soft;  // of the sun

@@ -13,7 +13,7 @@ class Texture;
 enum class Shader {
     // _BaseColor, _BaseMap, _BaseMap_ST, _Smoothness (0), _Metallic, _EmissionColor, _Cutoff. Any smoothness adds the
     // sun's highlight and the sky's reflection; on an opaque material the texture's alpha scales it, which is how the
-    // windows of a facade shine and its wall does not. Emission is multiplied by the texture and vertex colour.
+    // windows of a facade shine and its wall does not. Emission is multiplied by the surface's colour.
     // It takes _Face_Color_1 and _Face as its colour and texture too.
     Lit,
     // _BaseColor = _Face_Color_1, _Face_Color_2, _Dual_On, _Metallic, _Smoothness = _Specular, _CoatMask = _Coat,

@@ -118,7 +118,7 @@ TEST(PixelBuffer, ShapesSurviveAFileTheRightWayUp) {
     EXPECT_EQ(loaded.Pixel(2, 2), Color::Red);
     EXPECT_EQ(loaded.Pixel(14, 14), Color::Blue);
     loaded.BleedEdges();
-    EXPECT_EQ(loaded.Pixel(2, 9), Color::Red.WithAlpha(0));
+    EXPECT_EQ(loaded.Pixel(12, 3), Color::Red.WithAlpha(0));
     EXPECT_FALSE(PixelBuffer::Decode("not a picture"));
 }
 

@@ -11,6 +11,7 @@ namespace engine::gl {
 namespace {
 
 constexpr int InstanceRows = std::tuple_size_v<DrawList::Instance>;
+constexpr int TrianglesPerFlush = 3000;
 constexpr float DepthUnitsPerOffset = 4;
 constexpr float EnabledAnisotropy = 2, ForcedAnisotropy = 8;
 
@@ -190,6 +191,12 @@ void Device::DrawScreenTriangle() {
 void Device::Count(int triangles) {
     stats.draws++;
     stats.triangles += triangles;
+    // A software rasteriser prepares triangles on this thread and fills them on the others, but only once flushed.
+    unflushedTriangles += triangles;
+    if (isSoftware && unflushedTriangles > TrianglesPerFlush) {
+        glFlush();
+        unflushedTriangles = 0;
+    }
 }
 
 }  // namespace engine::gl

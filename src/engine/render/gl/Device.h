@@ -58,6 +58,7 @@ private:
     TexturePtr white;
     std::optional<DrawState> state;
     bool isSoftware = false;
+    int unflushedTriangles = 0;
     float maxAnisotropy = 1;
 };
 

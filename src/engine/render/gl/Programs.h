@@ -25,6 +25,7 @@ enum Feature : unsigned {
     Masked = 1 << 9,
     SmoothEdges = 1 << 10,
     Bloom = 1 << 11,
+    Paint = 1 << 12,
 };
 
 constexpr unsigned FeatureIf(bool wanted, Feature feature) {

@@ -76,22 +76,24 @@ std::pair<Program, unsigned> ProgramFor(const DrawItem& item, const ShaderValues
     const unsigned blended = FeatureIf(material.IsBlended(), Blended);
     const unsigned lights = FeatureIf(item.pointLights, PointLights);
     const Vec4 finish = values.rows[ShaderValues::Finish];
+    const bool shines = finish.x > 0 || finish.y > 0 || values.rows[ShaderValues::Emission].XYZ() != Vec3::Zero;
     switch (material.shader) {
         case Shader::CarPaint: {
             const bool vinyl = textured && values.rows[ShaderValues::Switches].y > 0;
             return {Program::CarPaint, FeatureIf(vinyl || values.maps[ShaderValues::OcclusionMap], Textured) |
-                                           FeatureIf(values.maps[ShaderValues::PatternMap], Patterned) | lights};
+                                           FeatureIf(values.maps[ShaderValues::PatternMap], Patterned) | Paint |
+                                           lights};
         }
         case Shader::Glass: return {Program::Glass, 0};
         case Shader::Lamp: return {Program::Lamp, LampLenses};
         case Shader::Unlit: return {Program::Unlit, textured | cutout | blended};
         case Shader::Particle: return {Program::Unlit, (textured ? textured : Blob) | Blended};
         case Shader::Text: return {Program::Unlit, DistanceField | Blended};
-        default: return {Program::Lit, textured | cutout | lights | FeatureIf(finish.x > 0 || finish.y > 0, Glossy)};
+        default: return {Program::Lit, textured | cutout | lights | FeatureIf(shines, Glossy)};
     }
 }
 
-ShaderValues FinalValues(const DrawItem& item) {
+ShaderValues FinalValues(const DrawItem& item, float shadowStrength) {
     ShaderValues values = *item.values;
     const Material& material = *item.material;
     auto& maps = values.maps;
@@ -99,7 +101,7 @@ ShaderValues FinalValues(const DrawItem& item) {
         maps[ShaderValues::BaseMap] = maps[ShaderValues::PatternMap];
     }
     if (!maps[ShaderValues::BaseMap]) values.rows[ShaderValues::Switches].y = 0;
-    values.rows[ShaderValues::Flags] = {static_cast<float>(material.fog), static_cast<float>(item.receiveShadows),
+    values.rows[ShaderValues::Flags] = {static_cast<float>(material.fog), item.receiveShadows ? shadowStrength : 0,
                                         static_cast<float>(!material.IsBlended())};
     return values;
 }
@@ -144,6 +146,7 @@ void ScenePass::Prepare(const Material& material, bool pointLights, RenderTarget
 }
 
 void ScenePass::SetUniforms(const SceneView& view) {
+    shadowStrength = view.sun.shadows == LightShadows::None ? 0 : view.sun.shadowStrength;
     const SceneUniforms values(view, shadows.Uniforms());
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniforms);
     glBufferData(GL_UNIFORM_BUFFER, sizeof values, &values, GL_STREAM_DRAW);
@@ -151,7 +154,7 @@ void ScenePass::SetUniforms(const SceneView& view) {
 
 void ScenePass::DrawBatch(const DrawList::Batch& batch) {
     const Material& material = *batch.item.material;
-    const ShaderValues values = FinalValues(batch.item);
+    const ShaderValues values = FinalValues(batch.item, shadowStrength);
     const auto [program, features] = ProgramFor(batch.item, values);
     device.programs.Use(program, features, values.rows);
     const auto bind = [&](TextureUnit unit) { device.Bind(unit, values.maps[unit], TextureUse::Scene); };
@@ -171,7 +174,8 @@ void ScenePass::DrawSky(const SceneView& view) {
     const Vec2 half = view.viewpoint.HalfSize();
     const Vec4 values[] = {Extended(rotation * Vec3::Forward), Extended(rotation * Vec3::Right * half.x),
                            Extended(rotation * Vec3::Up * half.y),
-                           Extended(LinearLight(view.atmosphere.cloud) * CloudBrightness, view.atmosphere.cloudCover)};
+                           Extended(LinearLight(view.atmosphere.cloud) * (CloudBrightness * view.atmosphere.exposure),
+                                    view.atmosphere.cloudCover)};
     device.programs.Use(Program::Sky, 0, values);
     device.Bind(BaseUnit, clouds.get(), TextureUse::Screen);
     device.SetState({.writesDepth = false, .faces = DrawState::Faces::Both});

@@ -25,6 +25,7 @@ private:
     ShadowPass shadows;
     GlName uniforms{GlName::Kind::Buffer};
     TexturePtr clouds;
+    float shadowStrength = 0;
 };
 
 }  // namespace engine::gl

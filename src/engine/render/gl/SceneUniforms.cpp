@@ -10,6 +10,8 @@ namespace {
 // The sky is a source of light, and brighter than a surface of its colour.
 constexpr float SkyBrightness = 1.15f;
 constexpr float SunGlowBrightness = 1.7f;
+// The sky is brighter on the sun's side, which gives shape to what stands in the shade.
+constexpr float SunBounce = 0.085f;
 
 Vec4 FogRange(const SceneView& view) {
     if (view.viewpoint.lens.orthographic) return {};
@@ -22,23 +24,26 @@ Vec4 FogRange(const SceneView& view) {
 
 SceneUniforms::SceneUniforms(const SceneView& view, const ShadowUniforms& shadows)
     : viewProjection(view.viewpoint.WorldToClip()),
-      eye(Extended(view.viewpoint.pose.position, view.atmosphere.exposure)),
+      eye(Extended(view.viewpoint.pose.position)),
       toSun(Extended(view.sun.rotation * Vec3::Back)),
-      sunLight(Extended(view.sun.light, view.sun.shadows == LightShadows::None ? 0 : view.sun.shadowStrength)),
-      ambientMid(Extended(view.ambient.coefficients[0])),
-      ambientX(Extended(view.ambient.coefficients[3])),
-      ambientY(Extended(view.ambient.coefficients[1])),
-      ambientZ(Extended(view.ambient.coefficients[2])),
-      zenith(Extended(LinearLight(view.atmosphere.zenith))),
-      horizon(Extended(LinearLight(view.atmosphere.horizon) * SkyBrightness)),
-      sunGlow(Extended(LinearLight(view.atmosphere.sunGlow) * SunGlowBrightness)),
-      ground(Extended(LinearLight(view.atmosphere.ground), view.atmosphere.stripLights)),
       fogRange(FogRange(view)),
       shadows(shadows) {
+    const Atmosphere& air = view.atmosphere;
+    const auto exposed = [&](Vec3 light, float w = 0) { return Extended(light * air.exposure, w); };
+    sunLight = exposed(view.sun.light);
+    const Vec3 bounce = view.sun.light * SunBounce;
+    ambientMid = exposed(view.ambient.coefficients[0] + bounce * 0.5f);
+    ambientX = exposed(view.ambient.coefficients[3] + bounce * toSun.x);
+    ambientY = exposed(view.ambient.coefficients[1]);
+    ambientZ = exposed(view.ambient.coefficients[2] + bounce * toSun.z);
+    zenith = exposed(LinearLight(air.zenith));
+    horizon = exposed(LinearLight(air.horizon) * SkyBrightness);
+    sunGlow = exposed(LinearLight(air.sunGlow) * SunGlowBrightness);
+    ground = exposed(LinearLight(air.ground), air.stripLights);
     for (std::size_t i = 0; i < view.pointLights.size(); i++) {
         const SceneView::PointLight& light = view.pointLights[i];
-        pointPositions.at(i) = Extended(light.position, 1 / Square(light.range));
-        pointColors.at(i) = Extended(light.light);
+        pointPositions.at(i) = Extended(light.position - eye.XYZ(), 1 / Square(light.range));
+        pointColors.at(i) = exposed(light.light);
     }
 }
 

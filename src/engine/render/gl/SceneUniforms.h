@@ -1,14 +1,13 @@
 // What every shader knows of the view. assets/shaders/common.glsl has the same fields and explains them.
 #pragma once
 
-#include "engine/render/QualitySettings.h"
 #include "engine/render/SceneView.h"
 
 namespace engine::gl {
 
 struct ShadowUniforms {
-    Vec4 x, y, z;
-    std::array<Vec4, QualitySettings::MaxShadowCascades> cascades;
+    Mat4 worldToShadow;
+    Vec4 secondCascade, lastCascade;
 };
 
 struct SceneUniforms {

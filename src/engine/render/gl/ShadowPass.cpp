@@ -16,8 +16,10 @@ constexpr float DepthStep = 400;      // m that the camera may travel along the 
 constexpr float DriftShare = 0.14f;   // of its radius that a kept cascade may lag
 constexpr int OldestCascade = 45;     // frames
 constexpr float SmallestCasterShare = 0.02f;
-constexpr float StepOffTexels = 1.3f;
-constexpr float SlopeOffset = 1.2f;
+constexpr float SlopeOffset = 1.6f;
+// Seen from a low sun the ground is foreshortened, so a cascade need not be as tall as it is wide. This share of the
+// height saved is kept for what stands on the ground.
+constexpr float Headroom = 0.3f;
 constexpr float LowestCaster = 0.3f;  // m
 
 float TexelSize(float radius) {
@@ -80,7 +82,7 @@ ShadowPass::ShadowPass(Device& device) : device(device) {
 }
 
 void ShadowPass::Draw(const SceneView& view) {
-    if (view.sun.shadows == LightShadows::None) return Publish(1, LightShadows::Soft);
+    if (view.sun.shadows == LightShadows::None) return SetFilter(LightShadows::Soft);
     Aim(view);
     const int count = view.shadowFocus ? 1 : Clamp(QualitySettings::Current().shadowCascades, 1, MaxCascades);
     bool renewedOne = false;
@@ -95,12 +97,15 @@ void ShadowPass::Draw(const SceneView& view) {
         kept = wanted;
         DrawCascade(view, index);
     }
-    Publish(count, view.sun.shadows);
+    Publish(count);
+    SetFilter(view.sun.shadows);
 }
 
 void ShadowPass::Aim(const SceneView& view) {
     const Vec3 middle = view.shadowFocus ? view.shadowFocus->Center() : view.viewpoint.pose.position;
     const float depth = Dot(middle, view.sun.rotation * Vec3::Forward);
+    const float rise = std::abs((view.sun.rotation * Vec3::Forward).y);
+    tallness = view.shadowFocus ? 1 : Lerp(rise, 1, Headroom);
     if (sunRotation == view.sun.rotation && std::abs(depth - depthCenter) < DepthStep) return;
     sunRotation = view.sun.rotation;
     depthCenter = depth;
@@ -119,15 +124,21 @@ ShadowPass::Cascade ShadowPass::Wanted(const SceneView& view, int index, int cou
     // Moving by whole texels keeps the shadows' edges from crawling.
     const float texel = TexelSize(radius);
     const Vec3 place = sunRotation.Inverse() * middle / texel;
-    return {Vec2{Round(place.x), Round(place.y)} * texel, radius};
+    return {Vec2{Round(place.x), Round(place.y / tallness)} * texel, radius};
+}
+
+Mat4 ShadowPass::WorldToClip(const Cascade& cascade) const {
+    const Vec3 origin = sunRotation * Vec3{cascade.center.x, cascade.center.y * tallness, depthCenter};
+    const Lens lens{.nearClip = -DepthReach,
+                    .farClip = DepthReach,
+                    .orthographic = true,
+                    .orthographicSize = cascade.radius * tallness};
+    return Viewpoint{{origin, sunRotation}, lens, 1 / tallness}.WorldToClip();
 }
 
 void ShadowPass::DrawCascade(const SceneView& view, int index) {
     const Cascade& cascade = cascades[index];
-    const Vec3 origin = sunRotation * Vec3{cascade.center.x, cascade.center.y, depthCenter};
-    const Lens lens{
-        .nearClip = -DepthReach, .farClip = DepthReach, .orthographic = true, .orthographicSize = cascade.radius};
-    const Mat4 worldToShadow = Viewpoint{{origin, sunRotation}, lens}.WorldToClip();
+    const Mat4 worldToShadow = WorldToClip(cascade);
     const Frustum covered(worldToShadow);
     const Frustum seen(view.viewpoint.WorldToClip());
     const Vec3 rays = sunRotation * Vec3::Forward;
@@ -175,16 +186,18 @@ void ShadowPass::Submit(const DrawList& list, const Mat4& worldToShadow) {
     device.stats.shadowTriangles += device.stats.triangles - before.triangles;
 }
 
-void ShadowPass::Publish(int count, LightShadows kind) {
-    constexpr float PerMetre = 0.5f / DepthReach;
-    uniforms.x = Extended(sunRotation * Vec3::Right, static_cast<float>(count - 1));
-    uniforms.y = Extended(sunRotation * Vec3::Up);
-    uniforms.z = Extended(sunRotation * Vec3::Forward * PerMetre, 0.5f - depthCenter * PerMetre);
-    for (int index = 0; index < MaxCascades; index++) {
-        const Cascade& cascade = cascades[std::min(index, count - 1)];
-        const float radius = std::max(cascade.radius, TinyLength);
-        uniforms.cascades[index] = {cascade.center.x, cascade.center.y, 1 / radius, TexelSize(radius) * StepOffTexels};
-    }
+void ShadowPass::Publish(int count) {
+    const Cascade& first = cascades[0];
+    const auto fromFirst = [&](int layer) {
+        const Cascade& cascade = cascades[layer];
+        const Vec2 offset = (first.center - cascade.center) / cascade.radius;
+        return Vec4{offset.x, offset.y, first.radius / cascade.radius, static_cast<float>(layer)};
+    };
+    const Mat4 clipToDepth = Mat4::Compose({0, 0, 0.5f}, {}, {1, 1, 0.5f});
+    uniforms = {clipToDepth * WorldToClip(first), fromFirst(std::min(1, count - 1)), fromFirst(count - 1)};
+}
+
+void ShadowPass::SetFilter(LightShadows kind) {
     const GLint filter = kind == LightShadows::Soft ? GL_LINEAR : GL_NEAREST;
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, filter);

@@ -2,6 +2,7 @@
 // kept until the camera has moved on.
 #pragma once
 
+#include "engine/render/QualitySettings.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/SceneUniforms.h"
 
@@ -17,7 +18,7 @@ public:
     const ShadowUniforms& Uniforms() const { return uniforms; }
 
 private:
-    // A square across the sun's rays.
+    // A rectangle across the sun's rays. Its height, and its centre's, are stretched to make it a square.
     struct Cascade {
         Vec2 center{};
         float radius = 0;  // m; 0 before it has been drawn
@@ -28,7 +29,9 @@ private:
     Cascade Wanted(const SceneView& view, int index, int count) const;
     void DrawCascade(const SceneView& view, int index);
     void Submit(const DrawList& list, const Mat4& worldToShadow);
-    void Publish(int count, LightShadows kind);
+    Mat4 WorldToClip(const Cascade& cascade) const;
+    void Publish(int count);
+    static void SetFilter(LightShadows kind);
 
     Device& device;
     GlName maps{GlName::Kind::Texture};
@@ -36,6 +39,7 @@ private:
     std::array<Cascade, QualitySettings::MaxShadowCascades> cascades;
     Quat sunRotation;
     float depthCenter = 0;
+    float tallness = 1;
     ShadowUniforms uniforms{};
 };
 
