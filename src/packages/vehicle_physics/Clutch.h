@@ -19,9 +19,14 @@ public:
     float engagementRange = 600;
     float throttleOffset = 1800;
 
-    void Update(const Engine& engine, const Gearbox& gearbox, float throttle, float dt);
+    float torque = 0;  // N m that it carried last; the driveline's to change
+
+    // `holding` makes the automatic control open it, as the engine must not fight a locked wheel.
+    void Update(const Engine& engine, const Gearbox& gearbox, float throttle, bool holding, float dt);
     // What it can carry during this step, in N m.
     float Capacity() const { return capacity; }
+    // The same from engine to wheels, which is less near idle.
+    float DriveCapacity(const Engine& engine) const;
 
 private:
     float capacity = 0;

@@ -1,28 +1,44 @@
-// The on-screen driving controls. The widgets go on interface objects that take pointer events.
+// The on-screen driving controls. The widgets go on interface objects whose graphic takes touches.
 #pragma once
 
-#include "engine/math/Vector.h"
+#include "engine/ui/Pointer.h"
 #include "packages/vehicle_physics/InputProvider.h"
 
 namespace vehicle_physics {
 
-class ScreenButton : public engine::Component {
+class ScreenButton : public engine::Component, public engine::ui::PressHandler {
 public:
-    bool held = false;
     // Raised by a touch or by the game; the provider takes it as one press and lowers it.
     bool clicked = false;
+
+    bool IsHeld() const { return fingers > 0; }
+
+    void OnPointerDown(const engine::ui::PointerEvent&) override;
+    void OnPointerUp(const engine::ui::PointerEvent&) override;
+    void OnDisable() override { fingers = 0; }
+
+private:
+    int fingers = 0;
 };
 
-// Turned by dragging around its middle; it swings back when let go.
-class ScreenWheel : public engine::Component {
+// Turned by dragging around its pivot; it swings back when let go.
+class ScreenWheel : public engine::Component, public engine::ui::PressHandler, public engine::ui::DragHandler {
 public:
     float maxAngle = 110;     // degrees either way
     float returnSpeed = 500;  // degrees a second
 
     float Value() const { return angle / maxAngle; }
 
+    void OnPointerDown(const engine::ui::PointerEvent&) override { held = true; }
+    void OnPointerUp(const engine::ui::PointerEvent&) override { held = false; }
+    void OnDrag(const engine::ui::PointerEvent& event) override;
+    bool DragsAtOnce() const override { return true; }
+    void OnUpdate() override;
+    void OnDisable() override;
+
 private:
-    float angle = 0;
+    bool held = false;
+    float angle = 0;  // clockwise
 };
 
 enum class SteeringInputType { None = 0, Tilt = 1, Wheel = 2, Arrows = 3 };

@@ -1,16 +1,24 @@
 // The sounds that a vehicle makes by itself. Any source may be missing.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Ref.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
+class Object;
 struct Collision;
 }  // namespace engine
 
 namespace vehicle_physics {
 
 class VehicleController;
+
+struct SoundClips {
+    std::shared_ptr<engine::AudioClip> horn{}, crash{}, skid{}, engineLoop{};
+};
 
 class Sounds {
 public:
@@ -24,8 +32,11 @@ public:
     float skidVolume = 1, engineVolume = 0.5f;
     float idlePitch = 0.7f, limiterPitch = 1.7f;
 
+    // Makes a source below the vehicle for each clip that is given.
+    void AddSources(engine::Object& root, const SoundClips& clips);
     void Update(const VehicleController& vehicle, float dt);
     void PlayCrash(const engine::Collision& collision);
+    void Silence();
 
 private:
     float skidLevel = 0;

@@ -4,7 +4,6 @@
 #include "engine/core/Component.h"
 
 namespace engine {
-class Collider;
 class Joint;
 }  // namespace engine
 
@@ -18,6 +17,7 @@ public:
     engine::Vec3 point{};  // in the trailer's space
     // What it stands on while uncoupled; switched off while it is towed.
     engine::Ref<engine::Object> stand;
+    engine::Ref<VehicleController> vehicle;  // taken from its object
 
     void OnEnable() override;
     void OnDisable() override;
@@ -51,8 +51,6 @@ private:
     engine::Ref<VehicleController> trailer;
     engine::Ref<TrailerCoupling> coupling;
     engine::Ref<engine::Joint> joint;
-    // The trailer that was last let go. It may rest on the vehicle, so they pass through each other until it is clear.
-    engine::Ref<TrailerCoupling> leaving;
 };
 
 }  // namespace vehicle_physics

@@ -26,6 +26,8 @@ struct Tyre {
 
     // Peaks at a slip of 0.13 and keeps most of its force beyond, which makes slides easy to hold.
     static engine::Curve DefaultSlipCurve();
+    // An empty curve counts as the default one.
+    float ForceShare(float slip) const;
 };
 
 }  // namespace vehicle_physics

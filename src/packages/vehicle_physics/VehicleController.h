@@ -60,9 +60,12 @@ public:
     float DriftAngle() const;
     // True when every wheel is on the ground.
     bool IsGrounded() const;
+    // That of the trailer which it tows, or of the vehicle which tows it.
+    engine::Ref<engine::Rigidbody> CoupledBody() const;
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnPhysicsStep() override;
     void OnUpdate() override;
     void OnDisable() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
@@ -76,6 +79,7 @@ private:
 
     Pedals ReadPedals() const;
     Gearbox::Speeds DrivenSpeeds() const;
+    float SlideAngle() const;
     void StepControls(float dt);
     void SteerWheels(float dt);
     void AddBodyForces(engine::BodyMotion& motion, float dt);

@@ -1,16 +1,11 @@
 // Makes a vehicle that drives well from a handful of measurements. Every setting can be changed afterwards.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/math/Bounds.h"
 #include "packages/vehicle_physics/TrailerHitch.h"
 #include "packages/vehicle_physics/VehicleController.h"
-
-namespace engine {
-class AudioClip;
-}
 
 namespace vehicle_physics {
 
@@ -42,8 +37,7 @@ struct VehicleSetup {
     int layer = 0;
     // A truck's fifth wheel or a trailer's kingpin. Give both the same height.
     engine::Vec3 couplingPoint{};
-    // A source is made for each clip that is given.
-    std::shared_ptr<const engine::AudioClip> hornClip{}, crashClip{}, skidClip{}, engineClip{};
+    SoundClips clips{};
     bool smokeAndMarks = true;
 };
 

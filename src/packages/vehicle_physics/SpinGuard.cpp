@@ -1,0 +1,24 @@
+#include "packages/vehicle_physics/SpinGuard.h"
+
+#include "engine/math/Scalar.h"
+
+using namespace engine;
+
+namespace vehicle_physics {
+namespace {
+
+// At the full angle it also turns the car back at this rate, in rad/s.
+constexpr float RecoveryRate = 0.5f;
+// Past this the car has spun, and is left to it.
+constexpr float LostAngle = 100;
+
+}  // namespace
+
+float SpinGuard::Correction(float driftAngle, float rate) const {
+    const float depth = InverseLerp(startAngle, fullAngle, std::abs(driftAngle));
+    const float deepening = rate * Sign(driftAngle) + RecoveryRate * depth;
+    if (deepening <= 0 || std::abs(driftAngle) > LostAngle) return 0;
+    return Sign(driftAngle) * strength * depth * deepening;
+}
+
+}  // namespace vehicle_physics
