@@ -24,6 +24,9 @@ void main() {
     vec3 light = mix(albedo * diffuseLight(point), flakes, metal * 0.6);
     float gloss = mix(smoothness, max(smoothness, coatSmoothness), coat);
     float sheen = fresnel(point, 0.05 + 0.04 * coat) * max(coat, smoothness * smoothness) * 0.85;
-    light = mix(light, reflection(point, gloss) * shade, sheen);
+    vec3 mirrored = reflection(point, gloss) * shade;
+    // Some of what the coat mirrors takes the paint's colour, which keeps a glossy body deep and not milky.
+    light *= (1.0 - sheen) * (1.0 - 0.3 * coat);
+    light += mirrored * (sheen * 1.05 + albedo * (0.55 * coat));
     pixel = vec4(finish(point, light), 1.0);
 }

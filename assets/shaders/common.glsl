@@ -19,7 +19,7 @@ layout(std140) uniform Scene {
     vec4 zenith;
     vec4 horizon;
     vec4 sunGlow;
-    vec4 ground;         // w: 1 when reflections show strip lights in place of a skyline
+    vec4 ground;         // w: the brightness of the streaks in reflections
     vec4 fogRange;       // scale and offset from distance to 0..1
     mat4 worldToShadow;  // to the nearest cascade, -1..1 across it, and to depth in 0..1
     vec4 secondCascade;  // from the nearest one's coordinates: xy offset, z scale; w: its layer

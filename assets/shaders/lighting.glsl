@@ -66,13 +66,13 @@ float fresnel(Point point, float headOn) {
 
 float triangleWave(float x) { return abs(fract(x) - 0.5) * 2.0; }
 
-// What a mirror would show: the sky above a dark, uneven skyline, or the strip lights of a hall.
+// What a mirror would show: the sky above a dark, uneven skyline, crossed by streaks of cloud or strip lights.
 vec3 surroundings(vec3 direction, float gloss) {
     float sharpness = 1.5 + 30.0 * gloss * gloss * gloss;
     float skyline = 0.10 * triangleWave(direction.x * 1.7) * triangleWave(direction.z * 2.3 + 0.3);
     float aboveSkyline = saturate((direction.y - skyline) * sharpness + 0.5);
     float strips = saturate((0.3 - triangleWave(direction.y * 1.6 + direction.x * 0.35)) * sharpness * 0.5);
-    return mix(ground.rgb, skyColor(direction) + strips * ground.w * 2.5, aboveSkyline);
+    return mix(ground.rgb, skyColor(direction) + strips * ground.w, aboveSkyline);
 }
 
 vec3 sunHighlight(Point point, vec3 mirrored, float gloss) {

@@ -20,10 +20,12 @@ vec3 sceneColor() {
     float falling = dot(a - d, Luminance);
     vec2 along = vec2(rising + falling, falling - rising);
     float strength = max(abs(along.x), abs(along.y));
-    along *= saturate(strength * 14.0 - 0.4) / (strength + 1e-4);
+    float edge = saturate(strength * 12.0 - 0.4);
+    along *= edge / (strength + 1e-4);
     // The flatter the edge, the longer its steps.
-    along *= texel * min(0.35 / (min(abs(along.x), abs(along.y)) + 0.05), 1.4);
-    return (texture(baseMap, uv + along).rgb + texture(baseMap, uv - along).rgb) * 0.5;
+    along *= texel * min(0.4 / (min(abs(along.x), abs(along.y)) + 0.05), 1.7);
+    vec3 smoothed = (texture(baseMap, uv + along).rgb + texture(baseMap, uv - along).rgb) * 0.5;
+    return mix(smoothed, (a + b + c + d) * 0.25, edge * 0.4);
 }
 #else
 vec3 sceneColor() { return texture(baseMap, uv).rgb; }

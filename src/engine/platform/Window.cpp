@@ -56,8 +56,11 @@ void Window::StartUnseenGraphics() {
     if (Graphics::IsRunning()) return;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     StartVideo();
-    static Window* const unseen = new Window;
-    unseen->Create("", UnseenSize, SDL_WINDOW_HIDDEN);
+    std::unique_ptr<Window> opened(new Window);
+    opened->Create("", UnseenSize, SDL_WINDOW_HIDDEN);
+    // Declared once the driver is loaded, so that at exit it closes before the driver does.
+    static std::unique_ptr<Window> unseen;
+    unseen = std::move(opened);
 }
 
 void Window::Create(const std::string& title, Vec2 size, unsigned flags) {

@@ -35,12 +35,12 @@ std::vector<Sample> SamplesToPrepare() {
     };
     for (const Shader shader : {Shader::Glass, Shader::Lamp}) samples.push_back({Material(shader)});
     for (const Shader shader : {Shader::Unlit, Shader::Particle, Shader::Text}) add(Material(shader), false);
-    for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive}) {
-        Material glow(Shader::Particle);
-        glow.blend = blend;
-        glow.shader = blend == BlendMode::Alpha ? Shader::Unlit : Shader::Particle;
-        add(glow, false);
-    }
+    Material fading(Shader::Unlit);
+    fading.blend = BlendMode::Alpha;
+    add(fading, false);
+    Material glow(Shader::Particle);
+    glow.blend = BlendMode::Additive;
+    add(glow, false);
     Material lit(Shader::Lit);
     for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Cutout, BlendMode::Opaque}) {
         lit.blend = blend;
@@ -58,6 +58,8 @@ std::vector<Sample> SamplesToPrepare() {
 
 class Pipeline {
 public:
+    Pipeline();
+
     void DrawFrame(const std::function<void(PixelSize)>& beginScreen, double paintingSeconds);
     void DrawUnseen(double paintingSeconds);
     PixelBuffer Capture(const SceneView& view, PixelSize size);
@@ -72,13 +74,47 @@ private:
     void FillOverlay(double paintingSeconds);
     void DrawIntoTextures();
     bool DrawCameras(PixelSize screen);
+    void PreparePost(const PostProfile& profile);
+    void PrepareOverlay();
 
     PostPass postPass{device};
     OverlayPass overlayPass{device};
     RenderTarget scene{RenderTarget::Depth::With};
     Overlay overlay;
-    std::vector<Sample> unprepared = SamplesToPrepare();
+    RenderTarget scratch{RenderTarget::Depth::With};
+    std::vector<Action> preparations;  // the last goes first
 };
+
+Pipeline::Pipeline() {
+    for (const Sample& sample : SamplesToPrepare()) {
+        preparations.push_back([this, sample] { scenePass.Prepare(sample.material, sample.pointLights, scratch); });
+    }
+    const PostProfile outOfFocus{.depthOfField = std::make_shared<DepthOfField>(DepthOfField{.active = true})};
+    for (const PostProfile& profile : {*PostProfile::High(), *PostProfile::Medium(), outOfFocus}) {
+        preparations.push_back([this, profile] { PreparePost(profile); });
+    }
+    preparations.push_back([this] { PrepareOverlay(); });
+}
+
+// An empty view is all sky, which gets that ready too.
+void Pipeline::PreparePost(const PostProfile& profile) {
+    scenePass.Draw({}, scratch, {2, 2});
+    RenderTarget screen(RenderTarget::Depth::Without);
+    postPass.Draw(scratch, profile, [&screen] { screen.Begin({1, 1}); });
+}
+
+void Pipeline::PrepareOverlay() {
+    const TexturePtr texture = Texture::Create(PixelBuffer(4, 4), Texture::Flat);
+    const OverlayVertex corners[4];
+    Overlay styles;
+    for (const TexturePtr& mask : {TexturePtr(), texture}) {
+        styles.AddQuads({.mask = mask}, corners);
+        styles.AddQuads({.texture = texture, .mask = mask}, corners);
+        styles.AddQuads({.texture = texture, .mode = OverlayMode::DistanceField, .mask = mask}, corners);
+    }
+    scratch.Begin({1, 1});
+    overlayPass.Draw(styles, scratch.Size());
+}
 
 void Pipeline::DrawFrame(const std::function<void(PixelSize)>& beginScreen, double paintingSeconds) {
     const PixelSize screen = PixelSize::Of(Screen::Size());
@@ -152,10 +188,9 @@ PixelBuffer Pipeline::Capture(const SceneView& view, PixelSize size) {
 }
 
 bool Pipeline::PrepareOne() {
-    if (unprepared.empty()) return false;
-    RenderTarget scratch(RenderTarget::Depth::With);
-    scenePass.Prepare(unprepared.back().material, unprepared.back().pointLights, scratch);
-    unprepared.pop_back();
+    if (preparations.empty()) return false;
+    preparations.back()();
+    preparations.pop_back();
     return true;
 }
 

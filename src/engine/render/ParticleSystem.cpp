@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 
 constexpr float FadeInShare = 0.08f;
+constexpr float LightFromAbove = 0.22f;  // gives a puff its volume
 // A particle fades out as the camera nears it, from this many times its size down to that many: it would hide the
 // road, and filling the screen many times over is what a frame can least afford.
 constexpr float FadeFromSizes = 2.6f;
@@ -76,15 +77,14 @@ const Mesh* ParticleSystem::MeshFacing(const Pose& eye) {
         Color color = Lerp(startColor, endColor, particle.age) * particle.tint;
         color.a *= Clamp01(0.5f + 0.5f * particle.age / FadeInShare);
         color.a *= InverseLerp(GoneAtSizes * size, FadeFromSizes * size, Distance(particle.position, eye.position));
-        const Rgba8 tint = Rgba8::From(color);
-        if (tint.a == 0) continue;
-        const float cosine = std::cos(particle.roll) * size * 0.5f;
-        const float sine = std::sin(particle.roll) * size * 0.5f;
-        const Vec3 x = right * cosine + up * sine;
-        const Vec3 y = up * cosine - right * sine;
-        const Vec3 p = particle.position;
-        quads.AddQuad({p - x - y, normal, {0, 0}, tint}, {p - x + y, normal, {0, 1}, tint},
-                      {p + x + y, normal, {1, 1}, tint}, {p + x - y, normal, {1, 0}, tint});
+        if (Rgba8::From(color).a == 0) continue;
+        const auto corner = [&](Vec2 uv) {
+            const Vec2 offset = uv * 2 - Vec2{1, 1};
+            const Vec2 turned = offset * std::cos(particle.roll) + Vec2{-offset.y, offset.x} * std::sin(particle.roll);
+            const Vec3 position = particle.position + (right * turned.x + up * turned.y) * (size * 0.5f);
+            return Vertex{position, normal, uv, Rgba8::From(color.Shaded(1 + turned.y * LightFromAbove))};
+        };
+        quads.AddQuad(corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0}));
     }
     return &quads;
 }

@@ -209,6 +209,15 @@ TEST_F(GraphicsTest, LevelOfDetailFollowsDistanceAndBias) {
     }
 }
 
+TEST_F(GraphicsTest, MipLimitDropsTheFinestDetail) {
+    PixelBuffer stripes(4, 4, Color::Black);
+    for (const int x : {1, 3}) stripes.SetRect(x, 0, 1, 4, Color::White);
+    Put(Tile(8), Material::Create(Shader::Unlit)).materials[0]->SetMainTexture(Texture::Create(stripes));
+    EXPECT_GT(Brightness(Seen({-1, 0, 0})), 0.9f);
+    QualitySettings::Current().textureMipLimit = 1;
+    EXPECT_NEAR(Brightness(Seen({-1, 0, 0})), 0.5f, 0.05f);
+}
+
 TEST_F(GraphicsTest, DecalsMirroredMeshesAndEffectsAllShow) {
     const MaterialPtr marking = Material::Create(Shader::Lit, "Marking", Color::Green);
     marking->decalLayer = 1;

@@ -139,6 +139,7 @@ void ScenePass::Prepare(const Material& material, bool pointLights, RenderTarget
     DrawList list;
     list.Add({speck.get(), 0, &material, &material.Values(), pointLights, false, true, &inPlace});
     list.Finish();
+    if (!material.IsBlended()) shadows.Prepare(list);
     scratch.Begin({1, 1});
     SetUniforms({});
     device.UploadInstances(list);

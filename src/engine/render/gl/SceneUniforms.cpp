@@ -10,6 +10,8 @@ namespace {
 // The sky is a source of light, and brighter than a surface of its colour.
 constexpr float SkyBrightness = 1.15f;
 constexpr float SunGlowBrightness = 1.7f;
+constexpr float StripLightBrightness = 2.2f;
+constexpr float CloudStreakBrightness = 0.4f;
 // The sky is brighter on the sun's side, which gives shape to what stands in the shade.
 constexpr float SunBounce = 0.085f;
 
@@ -39,7 +41,7 @@ SceneUniforms::SceneUniforms(const SceneView& view, const ShadowUniforms& shadow
     zenith = exposed(LinearLight(air.zenith));
     horizon = exposed(LinearLight(air.horizon) * SkyBrightness);
     sunGlow = exposed(LinearLight(air.sunGlow) * SunGlowBrightness);
-    ground = exposed(LinearLight(air.ground), air.stripLights);
+    ground = exposed(LinearLight(air.ground), air.stripLights ? StripLightBrightness : CloudStreakBrightness);
     for (std::size_t i = 0; i < view.pointLights.size(); i++) {
         const SceneView::PointLight& light = view.pointLights[i];
         pointPositions.at(i) = Extended(light.position - eye.XYZ(), 1 / Square(light.range));

@@ -79,6 +79,7 @@ ShadowPass::ShadowPass(Device& device) : device(device) {
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    SetFilter(LightShadows::Soft);
 }
 
 void ShadowPass::Draw(const SceneView& view) {
@@ -153,14 +154,14 @@ void ShadowPass::DrawCascade(const SceneView& view, int index) {
     }
     list.Finish();
 
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, maps, 0, index);
-    glViewport(0, 0, MapSize, MapSize);
-    device.ClearDepth();
-    Submit(list, worldToShadow);
+    Submit(list, worldToShadow, index);
 }
 
-void ShadowPass::Submit(const DrawList& list, const Mat4& worldToShadow) {
+void ShadowPass::Submit(const DrawList& list, const Mat4& worldToShadow, int layer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, maps, 0, layer);
+    glViewport(0, 0, MapSize, MapSize);
+    device.ClearDepth();
     const RenderStats before = device.stats;
     device.UploadInstances(list);
     for (const DrawList::Batch& batch : list.Batches()) {

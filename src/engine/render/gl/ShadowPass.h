@@ -14,6 +14,8 @@ public:
 
     // Leaves the maps bound for the scene's shaders.
     void Draw(const SceneView& view);
+    // Gets the programs for these casters ready, in the cascade that is never kept.
+    void Prepare(const DrawList& list) { Submit(list, {}, 0); }
     void Invalidate() { cascades = {}; }
     const ShadowUniforms& Uniforms() const { return uniforms; }
 
@@ -28,7 +30,7 @@ private:
     void Aim(const SceneView& view);
     Cascade Wanted(const SceneView& view, int index, int count) const;
     void DrawCascade(const SceneView& view, int index);
-    void Submit(const DrawList& list, const Mat4& worldToShadow);
+    void Submit(const DrawList& list, const Mat4& worldToShadow, int layer);
     Mat4 WorldToClip(const Cascade& cascade) const;
     void Publish(int count);
     static void SetFilter(LightShadows kind);
