@@ -17,7 +17,7 @@ LineRenderer::LineRenderer() {
 
 Bounds LineRenderer::MeshBounds() {
     Bounds bounds;
-    for (const Vec3 point : points) bounds.Include(Bounds::Around(point, Vec3::One * width));
+    for (const Vec3 point : points) bounds.Include(Bounds::Around(InWorld(point), Vec3::One * width));
     return bounds;
 }
 
@@ -26,13 +26,14 @@ const Mesh* LineRenderer::MeshFacing(const Pose& eye) {
     const Rgba8 tint = Rgba8::From(color);
     float u = 0;
     for (std::size_t i = 0; i < points.size(); i++) {
-        const Vec3 before = points[i > 0 ? i - 1 : 0];
-        const Vec3 after = points[std::min(i + 1, points.size() - 1)];
-        const Vec3 normal = liesFlat ? Vec3::Up : (eye.position - points[i]).Normalized();
+        const Vec3 before = InWorld(points[i > 0 ? i - 1 : 0]);
+        const Vec3 point = InWorld(points[i]);
+        const Vec3 after = InWorld(points[std::min(i + 1, points.size() - 1)]);
+        const Vec3 normal = liesFlat ? Vec3::Up : (eye.position - point).Normalized();
         const Vec3 side = Cross(normal, after - before).Normalized() * (width * 0.5f);
-        u += Distance(before, points[i]) / std::max(width, TinyLength);
-        const std::uint32_t left = ribbon.AddVertex({points[i] - side, normal, {u, 1}, tint});
-        const std::uint32_t right = ribbon.AddVertex({points[i] + side, normal, {u, 0}, tint});
+        u += Distance(before, point) / std::max(width, TinyLength);
+        const std::uint32_t left = ribbon.AddVertex({point - side, normal, {u, 1}, tint});
+        const std::uint32_t right = ribbon.AddVertex({point + side, normal, {u, 0}, tint});
         if (i == 0) continue;
         ribbon.AddTriangle(left - 2, left, right);
         ribbon.AddTriangle(left - 2, right, right - 2);

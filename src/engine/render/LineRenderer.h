@@ -11,7 +11,8 @@ public:
     LineRenderer();
 
     std::vector<Vec3> points;
-    float width = 0.2f;  // m
+    bool useWorldSpace = true;  // or else the points are in its object's space
+    float width = 0.2f;         // m
     Color color = Color::White;
     bool liesFlat = false;  // facing up, as on a road, and not the camera
 
@@ -21,6 +22,7 @@ public:
 
 private:
     Bounds MeshBounds() override;
+    Vec3 InWorld(Vec3 point) const { return useWorldSpace ? point : transform().ToWorldPoint(point); }
 
     Mesh ribbon;
 };

@@ -11,6 +11,7 @@ namespace engine {
 struct detail::LoadState {
     std::string key;
     std::function<void(LoadState&)> work;  // sets the instance or the resource
+    bool isInstantiation = false;
     bool needsScene = false;
     LoadStatus status = LoadStatus::Pending;
     bool released = false;
@@ -26,6 +27,8 @@ using Load = std::shared_ptr<LoadState>;
 
 class LoadQueue final : public System {
 public:
+    std::vector<std::weak_ptr<LoadState>> requested;
+
     void Add(Load load) { queue.push_back({std::move(load), Time::FrameCount()}); }
 
     void Finish(const Load& load) {
@@ -82,6 +85,7 @@ private:
 
     void ForgetDestroyed() {
         std::erase_if(instances, [](const auto& entry) { return !entry.second->instance; });
+        std::erase_if(requested, [](const auto& load) { return load.expired(); });
     }
 
     std::vector<Request> queue;
@@ -96,6 +100,7 @@ Load Enqueue(std::string key, std::function<void(LoadState&)> work) {
     const Load load = std::make_shared<LoadState>();
     load->key = std::move(key);
     load->work = std::move(work);
+    Queue().requested.push_back(load);
     Queue().Add(load);
     return load;
 }
@@ -113,6 +118,10 @@ LoadStatus LoadHandle::Status() const {
 const std::string& LoadHandle::Key() const {
     static const std::string none;
     return state ? state->key : none;
+}
+
+bool LoadHandle::IsInstantiation() const {
+    return state && state->isInstantiation;
 }
 
 void LoadHandle::Complete() const {
@@ -145,6 +154,7 @@ InstanceHandle Loader::InstantiateAsync(const Template& source, const Placement&
     handle.state = Enqueue(source.Name(), [=](LoadState& load) {
         if (source && (placement.parent || !needsParent)) load.instance = engine::Instantiate(source, placement);
     });
+    handle.state->isInstantiation = true;
     handle.state->needsScene = !needsParent;
     return handle;
 }
@@ -157,6 +167,16 @@ InstanceHandle Loader::Instantiate(const Template& source, const Placement& plac
 
 bool Loader::ReleaseInstance(const Ref<Object>& instance) {
     return instance && Queue().Release(Queue().LoadOf(*instance));
+}
+
+std::vector<LoadHandle> Loader::Handles() {
+    std::vector<LoadHandle> handles;
+    for (const auto& load : Queue().requested) {
+        LoadHandle handle;
+        handle.state = load.lock();
+        if (handle.IsValid()) handles.push_back(handle);
+    }
+    return handles;
 }
 
 Load Loader::Request(std::string key, std::function<std::shared_ptr<void>()> fetch) {

@@ -26,6 +26,8 @@ public:
     LoadStatus Status() const;
     bool Succeeded() const { return Status() == LoadStatus::Succeeded; }
     const std::string& Key() const;
+    // Whether it makes an object, as against fetching a resource.
+    bool IsInstantiation() const;
     // Does the work now.
     void Complete() const;
     // Calls back when it is done, on the next frame if it is already; never after release or the owner's end.
@@ -67,6 +69,8 @@ public:
     static InstanceHandle Instantiate(const Template& source, const Placement& placement = {});
     // Destroys an instance that the loader made. False, and nothing happens, for any other object or a second time.
     static bool ReleaseInstance(const Ref<Object>& instance);
+    // Every load that is still held and has not been released, oldest first.
+    static std::vector<LoadHandle> Handles();
 
     template <class T>
     static ResourceHandle<T> LoadAsync(std::string key) {

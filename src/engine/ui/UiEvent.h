@@ -26,6 +26,11 @@ public:
     void Remove(Subscription subscription) { added.Unsubscribe(subscription); }
     void RemoveAll() { added.Clear(); }
 
+    bool IsBoundTo(const Tracked* owner) const {
+        Event<Args...> others = bound;
+        others.Unsubscribe(owner);
+        return others.SubscriberCount() < BoundCount();
+    }
     int BoundCount() const { return bound.SubscriberCount(); }
     int AddedCount() const { return added.SubscriberCount(); }
 

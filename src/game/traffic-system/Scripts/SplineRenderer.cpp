@@ -1,0 +1,32 @@
+#include "game/traffic-system/Scripts/SplineRenderer.h"
+
+#include "engine/core/Lists.h"
+#include "engine/core/Log.h"
+#include "engine/render/LineRenderer.h"
+
+using namespace engine;
+
+namespace Dorvu {
+
+void SplineRenderer::Refresh() {
+    if (!spline) return;
+    EnforceWorldSpaceUsage();
+    std::vector<Vec3> points;
+    if (spline->IsInitialized() && !spline->IsDirty()) points = spline->Samples(spline::Space::World);
+    const int kept = Count(points) - offsetRange.x - offsetRange.y;
+    if (kept > 0 && kept < Count(points)) points = GetSubArrayRange(points, offsetRange.x, kept);
+    lineRenderer->points = std::move(points);
+}
+
+void SplineRenderer::EnforceWorldSpaceUsage() {
+    if (std::exchange(lineRenderer->useWorldSpace, true)) return;
+    Log::Info("[Spline] The line's world space setting was forced on, because SplineRenderer needs it");
+}
+
+std::vector<Vec3> SplineRenderer::GetSubArrayRange(const std::vector<Vec3>& points, int start, int length) {
+    std::vector<Vec3> range;
+    for (int i = 0; i < length; ++i) range.push_back(points.at(start + i));
+    return range;
+}
+
+}  // namespace Dorvu

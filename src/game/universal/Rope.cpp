@@ -1,0 +1,117 @@
+#include "game/universal/Rope.h"
+
+#include "engine/core/Lists.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+
+using namespace engine;
+
+namespace Dorvu {
+namespace {
+
+// Closer than this there is no telling which way is out.
+constexpr float TouchingDistance = 0.0001f;
+
+bool CheckIndex(const std::vector<Rope::RopeSegment>& segments, int index) {
+    if (!InRange(segments, index)) Log::Error("Index out of bounds for rope segments.");
+    return InRange(segments, index);
+}
+
+}  // namespace
+
+void Rope::GenerateRopeSegments() {
+    ropeSegments.clear();
+    for (int i = 0; i < segmentCount; ++i) {
+        ropeSegments.emplace_back(transform().Position() + Vec3::Down * (segmentLength * i));
+    }
+    for (int pin = 0; pin < Count(connections); ++pin) {
+        const int index = RoundToInt(connections[pin].ropeConnectionPoint * (Count(ropeSegments) - 1));
+        if (CheckIndex(ropeSegments, index)) ropeSegments[index].connectionIndex = connections[pin].target ? pin : -1;
+    }
+}
+
+const Object* Rope::PinOf(const RopeSegment& segment) const {
+    return InRange(connections, segment.connectionIndex) ? connections[segment.connectionIndex].target.Get() : nullptr;
+}
+
+void Rope::OnPhysicsStep() {
+    SimulateRope(Time::PhysicsStep);
+}
+
+void Rope::OnUpdate() {
+    if (interpolation == RopeInterpolation::Interpolate) ApplyInterpolation();
+    DrawRope();
+}
+
+void Rope::SimulateRope(float deltaTime) {
+    const Vec3 fall = Physics::Gravity * deltaTime * deltaTime * gravityScale;
+    for (int i = 0; i < Count(ropeSegments); ++i) {
+        RopeSegment& segment = ropeSegments[i];
+        const Vec3 velocity = (segment.currentPosition - segment.oldPosition) * dumpingFactor;
+        segment.oldPosition = segment.currentPosition;
+        if (const Object* pin = PinOf(segment)) {
+            segment.currentPosition = pin->transform().Position();
+        } else {
+            segment.currentPosition += velocity + fall * massCurve.Evaluate(InverseLerp(0, Count(ropeSegments) - 1, i));
+        }
+    }
+    for (int pass = 0; pass < constraintIterations; ++pass) {
+        ApplyConstraints();
+        if (!collisions) continue;
+        ApplyCollisions();
+        ApplySelfCollisions();
+    }
+}
+
+void Rope::ApplyConstraints() {
+    for (int i = 0; i + 1 < Count(ropeSegments); ++i) {
+        RopeSegment &a = ropeSegments[i], &b = ropeSegments[i + 1];
+        const Vec3 between = a.currentPosition - b.currentPosition;
+        const Vec3 change = between.Normalized() * (between.Length() - segmentLength) * stiffness;
+        if (!PinOf(a)) a.currentPosition -= change * 0.5f;
+        if (!PinOf(b)) b.currentPosition += PinOf(a) ? change : change * 0.5f;
+    }
+}
+
+// The move along `away` that brings it to the collision radius; none when it is that long already.
+Vec3 Rope::Separation(Vec3 away) const {
+    const float distance = away.Length();
+    return distance > TouchingDistance && distance < collisionRadius ? away / distance * (collisionRadius - distance)
+                                                                     : Vec3{};
+}
+
+void Rope::ApplyCollisions() {
+    for (int i = 1; i + 1 < Count(ropeSegments); ++i) {
+        Vec3& position = ropeSegments[i].currentPosition;
+        const auto hits = Physics::OverlapSphere(position, collisionRadius, {collisionLayer, Triggers::Ignore});
+        for (int hit = 0; hit < Count(hits) && hit < maxCollisions; ++hit) {
+            position += Separation(position - hits[hit]->ClosestPoint(position));
+        }
+    }
+}
+
+void Rope::ApplySelfCollisions() {
+    for (int i = 1; i + 1 < Count(ropeSegments); ++i) {
+        for (int j = i + 2; j + 1 < Count(ropeSegments); ++j) {
+            Vec3 &a = ropeSegments[i].currentPosition, &b = ropeSegments[j].currentPosition;
+            const Vec3 correction = Separation(a - b) * 0.5f;
+            a += correction;
+            b -= correction;
+        }
+    }
+}
+
+void Rope::ApplyInterpolation() {
+    for (RopeSegment& segment : ropeSegments) {
+        segment.interpolatedPosition = Lerp(segment.oldPosition, segment.currentPosition, Time::StepFraction());
+    }
+}
+
+Vec3 Rope::GetSegmentPosition(int index) const {
+    if (!CheckIndex(ropeSegments, index)) return {};
+    const RopeSegment& segment = ropeSegments[index];
+    return interpolation == RopeInterpolation::Interpolate ? segment.interpolatedPosition : segment.currentPosition;
+}
+
+}  // namespace Dorvu

@@ -1,0 +1,43 @@
+#include "game/universal/RopeSpiral.h"
+
+#include "engine/core/Lists.h"
+#include "engine/core/Log.h"
+#include "engine/render/LineRenderer.h"
+
+using namespace engine;
+
+namespace Dorvu {
+
+void RopeSpiral::OnStart() {
+    GenerateRopeSegments();
+    lineRenderer = Get<LineRenderer>();
+}
+
+void RopeSpiral::DrawRope() {
+    if (ropeSegments.size() < 2) {
+        Log::Error("Not enough control points to create a spiral cable.");
+    } else if (lineRenderer) {
+        lineRenderer->points = GetSpiralCablePositions();
+    }
+}
+
+const std::vector<Vec3>& RopeSpiral::GetSpiralCablePositions() {
+    points.clear();
+    // The simulation trails the first pin by up to a step; the whole cable is shifted to start on it.
+    const Object* anchor = ropeSegments.empty() ? nullptr : PinOf(ropeSegments[0]);
+    const Vec3 shift = anchor ? anchor->transform().Position() - GetSegmentPosition(0) : Vec3{};
+
+    for (int i = 0; i + 1 < Count(ropeSegments); ++i) {
+        const Vec3 start = GetSegmentPosition(i), along = GetSegmentPosition(i + 1) - start;
+        const Quat facing = Quat::LookRotation(along.Normalized());
+        for (int k = 0; k < pointsPerSegment; ++k) {
+            const float factor = InverseLerp(0, pointsPerSegment - 1, k);
+            const float angle = factor * spiralTurnsPerSegment * 2 * Pi;
+            const Vec3 coil{spiralRadius * std::cos(angle), spiralRadius * std::sin(angle), factor * along.Length()};
+            points.push_back(start + shift + facing * coil);
+        }
+    }
+    return points;
+}
+
+}  // namespace Dorvu
