@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/scenes/garage/GarageScenes.h"
 #include "content/vehicles/Catalogue.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
@@ -9,6 +10,7 @@ namespace content {
 void RegisterContent() {
     engine::Texture::RegisterFamilies();
     RegisterVehicleModels();
+    RegisterGarageScenes();
     engine::ui::RegisterIconSprites();
 }
 
