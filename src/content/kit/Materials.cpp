@@ -30,7 +30,7 @@ MaterialPtr Gloss() {
 }
 
 MaterialPtr Metal() {
-    static const MaterialPtr material = Lit("Metal", 0.8f, 0.85f);
+    static const MaterialPtr material = Lit("Metal", 0.9f, 1);
     return material;
 }
 

@@ -105,7 +105,7 @@ std::shared_ptr<Blueprint> Draft(const VehicleDescription& vehicle) {
     plan->wheels = WheelPlaces(body.hull);
     plan->exhausts = ExhaustMouths(body);
 
-    const Shape whole = Shape(body.fixed).Mirror().Add(Instruments().Move(plan->steeringHub + Vec3{0, 0.07f, 0.17f}));
+    const Shape whole = Shape(body.fixed).Mirror().Add(Instruments().Move(plan->steeringHub + Vec3{0, 0.075f, 0.13f}));
     plan->body = ToMeshes(body.hull, whole);
     for (std::size_t slot = 0; slot < SlotIds.size(); ++slot) {
         for (int variant = 0; variant < (vehicle.customisable ? VariantCount : 1); ++variant) {
@@ -183,6 +183,9 @@ CarModel BuildCarModel(Object& root, std::string_view id, const CarOptions& opti
                  .bounds = plan.bounds,
                  .collider = plan.collider,
                  .hitch = vehicle.hitch};
+    if (vehicle.hitch)
+        car.cab = Bounds{{plan.collider.min.x, plan.collider.max.y, vehicle.hull.tail},
+                         plan.collider.max.WithY(plan.bounds.max.y)};
     ShowSolids(car, *car.body, plan.body, vehicle.paint);
     car.lamps = Show(*car.body, "Lamps", plan.body.lamps, LampMaterial());
     car.glass = Show(*car.body, "Paint(Glass)", plan.body.glass, materials::Glass());

@@ -34,6 +34,7 @@ struct CarModel {
     engine::Bounds bounds;    // of the stock car with its wheels
     engine::Bounds collider;  // a box over the body, clear of the road
     std::optional<engine::Vec3> hitch;
+    std::optional<engine::Bounds> cab;  // the truck's, above `collider`, which stays below the hitch
     // How far the wheels should move out, in metres, to fill each fender variant.
     std::array<float, VariantCount> fenderOffsets{};
 

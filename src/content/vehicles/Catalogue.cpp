@@ -16,6 +16,10 @@ void RegisterVehicleModels() {
                                [=](Object& root) { BuildRim(root, rim, generation); });
         }
     }
+    for (const std::string& folder : {TyreTextureKey(""), PatternTextureKey("")}) {
+        Resources::RegisterFamily<Texture>(
+            folder, [](const std::string& key) { return Texture::FromDrawing(key, {.wrap = TextureWrap::Repeat}); });
+    }
     Resources::RegisterFamily<Texture>("pictures/", VehiclePicture);
 }
 

@@ -10,7 +10,7 @@ Color ColorOf(Finish finish) {
     switch (finish) {
         case Finish::Paint:
         case Finish::Glass: return Color::White;
-        case Finish::Chrome: return Color::Hex(0xE6E9EE);
+        case Finish::Chrome: return Color::Hex(0xC9CED6);
         case Finish::Steel: return Color::Hex(0x8B9098);
         case Finish::Black: return Color::Hex(0x17181B);
         case Finish::Shadow: return Color::Hex(0x08080A);
@@ -21,8 +21,8 @@ Color ColorOf(Finish finish) {
         case Finish::Red: return Color::Hex(0xC4161C);
         case Finish::Amber: return Color::Hex(0xF29A1E);
         case Finish::Blue: return Color::Hex(0x1F55C4);
-        case Finish::LowBeam: return Color::Hex(0xFFF6E0);
-        case Finish::HighBeam: return Color::Hex(0xE8F2FF);
+        case Finish::LowBeam: return Color::Hex(0xFFF3D6);
+        case Finish::HighBeam: return Color::Hex(0xD4E6FF);
         case Finish::Tail: return Color::Hex(0xF0141A);
         case Finish::Reverse: return Color::Hex(0xF2F2F2);
         case Finish::Indicator: return Color::Hex(0xFF9412);

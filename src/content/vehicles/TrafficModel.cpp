@@ -89,8 +89,7 @@ TrafficModel Trailer(bool boxed) {
     for (WheelPlace& wheel : model.wheels) wheel.centre -= hitch;
     Complete(model, [&](Detail detail) {
         Shape trailer = frame.Chassis(detail);
-        if (boxed) trailer.Add(frame.ClosedBox(detail));
-        return trailer.Add(frame.Headboard(TrailerFrame::DeckY + 1.1f)).Move(-hitch);
+        return trailer.Add(boxed ? frame.ClosedBox(detail) : frame.Headboard(TrailerFrame::DeckY + 1.1f)).Move(-hitch);
     });
     return model;
 }

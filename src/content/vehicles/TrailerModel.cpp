@@ -73,19 +73,14 @@ TrailerModel BuildFrame(Object& root, const std::string& key, const TrailerFrame
     return trailer;
 }
 
-TrailerDoor BuildRamp(Object& root, float z) {
-    const Bounds leaf{{-HalfWidth, 0, -Wall}, {HalfWidth, Height, 0}};
-    const MeshPtr mesh = CachedMesh("trailers/ramp", [&] {
-        Shape ramp =
-            Slab(leaf, Alloy)
-                .Add(Box({0, 0.2f, 0}, {2.3f, 0.04f, 0.012f}).Repeat({0, 0.25f, 0}, 10).Tint(Alloy.Shaded(0.6f)));
-        ramp.Add(Box({-0.8f, Height / 2, -Wall}, {0.12f, Height - 0.1f, 0.06f})
-                     .Repeat({0.8f, 0, 0}, 3)
-                     .Tint(Alloy.Shaded(0.8f)));
-        return ramp.Add(Box({0, Height - 0.15f, -Wall}, {2.4f, 0.16f, 0.07f}).Tint(Livery));
+TrailerDoor BuildMainDoor(Object& root, float z) {
+    const Bounds leaf{{-HalfWidth, -Height, -Wall}, {HalfWidth, 0, 0}};
+    const MeshPtr mesh = CachedMesh("trailers/mainDoor", [&] {
+        Shape ribs = Box({-0.8f, -Height / 2, -Wall}, {0.12f, Height - 0.1f, 0.06f}).Repeat({0.8f, 0, 0}, 3);
+        const Shape band = Box({0, 0.55f - Height, -Wall}, {2.4f, 0.4f, 0.07f}).Tint(Livery);
+        return Slab(leaf, Shell).Add(ribs.Tint(Alloy)).Add(band);
     });
-    const float dip = std::asin((DeckY - Wall) / Height) * RadToDeg;
-    return {Solid(root, "Main Door", mesh, materials::Satin(), {0, DeckY, z}).object(), {-90 - dip, 0, 0}, leaf};
+    return {Solid(root, "Main Door", mesh, materials::Satin(), {0, RoofY + 0.01f, z}).object(), {105, 0, 0}, leaf};
 }
 
 TrailerDoor BuildInnerDoor(Object& root, float side, float z) {
@@ -150,7 +145,7 @@ TrailerModel BuildBoxTrailerModel(Object& root) {
                          .Tint(Shell.Shaded(0.9f));
         return side.Add(Box({HalfWidth, DeckY + 0.55f, 0}, {0.036f, 0.4f, 2 * End - 0.2f}).Tint(Livery)).Mirror();
     });
-    trailer.doors = {BuildRamp(root, -End - 0.02f), BuildInnerDoor(root, -1, 0.08f - End),
+    trailer.doors = {BuildMainDoor(root, -End - 0.02f), BuildInnerDoor(root, -1, 0.08f - End),
                      BuildInnerDoor(root, 1, 0.08f - End)};
     return trailer;
 }

@@ -25,11 +25,11 @@ struct TrailerModel {
     engine::Ref<engine::Object> legs;  // to hide while it is coupled
     engine::Bounds legsSolid;
     engine::Ref<engine::MeshRenderer> lamps;
-    std::vector<TrailerDoor> doors;        // box trailer: the ramp, then the left and right inner door
+    std::vector<TrailerDoor> doors;        // box trailer: the main door, then the left and right inner door
     std::vector<TrailerCurtain> curtains;  // curtain trailer: left, right
 };
 
-// 9 m long. Its outer door lets down as a ramp.
+// 9 m long. Its outer door swings up out of the way of a forklift.
 TrailerModel BuildBoxTrailerModel(engine::Object& root);
 // 13 m long, and loaded from the sides.
 TrailerModel BuildCurtainTrailerModel(engine::Object& root);

@@ -34,7 +34,7 @@ MaterialPtr PaintMaterial(Color color) {
 }
 
 MaterialPtr RimMaterial() {
-    static const MaterialPtr material = Coated("Paint(Rim)", Color::Hex(0xDADDE2), 0.55f, 0.65f, 0.3f);
+    static const MaterialPtr material = Coated("Paint(Rim)", Color::Hex(0xC8CCD3), 0.8f, 0.75f, 0.3f);
     return material;
 }
 

@@ -64,10 +64,10 @@ PictureSettings CloseUp(const VehicleDescription& car, PartSlot slot) {
     const float nose = car.hull.nose, tail = car.hull.tail;
     const float spoilerY = car.spoiler == StockSpoiler::Roof ? 1.3f : 1.0f;
     const Shot shots[] = {
-        {{0.1f, 0.42f, nose - 0.35f}, 8, 208, 4.2f},         {{0.1f, 0.5f, tail + 0.35f}, 6, -28, 4.2f},
-        {{0.8f, 0.45f, car.axles.front().z}, 10, 235, 3.2f}, {{0.8f, 0.48f, car.axles.back().z}, 10, -55, 3.2f},
-        {{0, 0.75f, nose - 0.85f}, 26, 212, 4.0f},           {{0.8f, 0.4f, 0.1f}, 8, 240, 4.4f},
-        {{0, spoilerY, tail + 0.35f}, 14, -35, 4.0f}};
+        {{0.05f, 0.5f, nose - 0.35f}, 8, 208, 3.4f},         {{0.05f, 0.55f, tail + 0.35f}, 6, -28, 3.4f},
+        {{0.8f, 0.45f, car.axles.front().z}, 10, 235, 2.8f}, {{0.8f, 0.48f, car.axles.back().z}, 10, -55, 2.8f},
+        {{0, 0.75f, nose - 0.85f}, 26, 212, 3.5f},           {{0.8f, 0.4f, 0.1f}, 8, 240, 4.4f},
+        {{0, spoilerY, tail + 0.35f}, 14, -35, 3.4f}};
     const Shot& shot = shots[static_cast<int>(slot)];
     const Quat heading = Quat::Euler(shot.pitch, shot.yaw, 0);
     return {.width = 320,

@@ -9,20 +9,6 @@
 namespace engine {
 namespace {
 
-TexturePtr LoadDrawing(const std::string& key) {
-    if (key.find("..") != std::string::npos) return nullptr;
-    std::optional<PixelBuffer> pixels = PixelBuffer::Load(Files::assetFolder + "/art/" + key + ".png");
-    if (!pixels) return nullptr;
-    const int width = pixels->Width(), height = pixels->Height();
-    const auto paint = [loaded = std::move(*pixels)](PixelBuffer& target) {
-        target = loaded;
-        target.BleedEdges();
-    };
-    TexturePtr texture = Texture::Generate(width, height, paint, Texture::Clamped);
-    texture->name = key;
-    return texture;
-}
-
 SpritePtr WholeTexture(const std::string& key) {
     const TexturePtr texture = Resources::Get<Texture>(key);
     return texture ? Sprite::Create(texture) : nullptr;
@@ -46,10 +32,24 @@ TexturePtr Texture::Generate(int width, int height, std::function<void(PixelBuff
     return texture;
 }
 
+TexturePtr Texture::FromDrawing(const std::string& key, TextureSettings settings) {
+    if (key.find("..") != std::string::npos) return nullptr;
+    std::optional<PixelBuffer> pixels = PixelBuffer::Load(Files::assetFolder + "/art/" + key + ".png");
+    if (!pixels) return nullptr;
+    const int width = pixels->Width(), height = pixels->Height();
+    const auto paint = [loaded = std::move(*pixels)](PixelBuffer& target) {
+        target = loaded;
+        target.BleedEdges();
+    };
+    TexturePtr texture = Generate(width, height, paint, settings);
+    texture->name = key;
+    return texture;
+}
+
 void Texture::RegisterFamilies() {
     static bool registered = false;
     if (std::exchange(registered, true)) return;
-    Resources::RegisterFamily<Texture>("", LoadDrawing);
+    Resources::RegisterFamily<Texture>("", [](const std::string& key) { return FromDrawing(key, Clamped); });
     Resources::RegisterFamily<Sprite>("", WholeTexture);
 }
 

@@ -32,6 +32,8 @@ public:
                                              TextureSettings settings = {});
     // Resources::Get, which also answers for the drawings: assets/art/icons/coin.svg is "icons/coin".
     static std::shared_ptr<Texture> Find(std::string_view key);
+    // A new texture of that picture, for one that should not be clamped as Find has it; null when there is none.
+    static std::shared_ptr<Texture> FromDrawing(const std::string& key, TextureSettings settings);
 
     // Lets Resources answer for drawings, and for textures as sprites. Find does this itself.
     static void RegisterFamilies();

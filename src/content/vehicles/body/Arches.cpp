@@ -10,7 +10,7 @@ using namespace kit;
 namespace content {
 namespace {
 
-constexpr float TyreGap = 0.04f, TyrePoke = 0.012f, SteeringRoom = 0.17f;
+constexpr float TyreGap = 0.04f, TyrePoke = 0.022f, SteeringRoom = 0.17f;
 
 // In z and y, from the rear foot over the top to the front foot.
 Outline ArchOutline(const Hull& hull, const AxleDescription& axle, float spread, float footY) {

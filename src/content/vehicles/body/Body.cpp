@@ -11,7 +11,7 @@ using namespace kit;
 namespace content {
 namespace {
 
-constexpr float EyeToDash = 0.7f, EyeToBulkhead = 0.5f;
+constexpr float EyeToDash = 0.62f, EyeToBulkhead = 0.62f;
 
 }  // namespace
 
@@ -42,14 +42,14 @@ Body::Body(const VehicleDescription& vehicle, Detail detail) : vehicle(vehicle),
 
 Vec3 Body::DriversEye() const {
     const CabinDescription& form = vehicle.cabin;
-    const float z = std::min(form.roof.x - 0.42f, form.base.x - 0.95f);
-    const float y = std::min(form.roofLine.Evaluate(z) - 0.17f, hull.DeckY(0, z) + 0.45f);
+    const float z = std::min(form.roof.x - 0.27f, form.base.x - form.bow - 0.66f);
+    const float y = std::min(form.roofLine.Evaluate(z) - 0.165f, hull.DeckY(0, z) + 0.33f);
     return {-cabin.BaseHalfWidth() * 0.46f, y, z};
 }
 
 Vec3 Body::SteeringHub() const {
     const Vec3 eye = DriversEye();
-    return {eye.x, hull.DeckY(0, eye.z + EyeToDash) - 0.11f, eye.z + EyeToDash - 0.2f};
+    return {eye.x, hull.DeckY(0, eye.z + EyeToDash) - 0.12f, eye.z + EyeToDash - 0.17f};
 }
 
 float Body::CockpitFloorY() const {
@@ -103,7 +103,7 @@ Shape Body::Furniture() const {
     const Vec3 eye = Scale(DriversEye(), {-1, 1, 1});
     const float floorY = CockpitFloorY(), dashZ = eye.z + EyeToDash, dashY = hull.DeckY(0, dashZ);
     Shape seat = Box({0, -0.47f, -0.12f}, {0.46f, 0.6f, 0.13f}, 0.045f);
-    seat.Add(Box({0, -0.07f, -0.13f}, {0.22f, 0.17f, 0.09f}, 0.03f)).Turn(-12, 0, 0).Move(eye + Vec3::Back * 0.12f);
+    seat.Add(Box({0, -0.07f, -0.13f}, {0.22f, 0.17f, 0.09f}, 0.03f)).Turn(-12, 0, 0).Move(eye + Vec3::Back * 0.22f);
     seat.Add(Box({eye.x, floorY + 0.1f, eye.z + 0.15f}, {0.46f, 0.16f, 0.5f}));
     seat = Within(seat.Smooth(50), {{Vec3::Down, -floorY}});
 
@@ -117,7 +117,7 @@ Shape Body::Furniture() const {
     const Shape vent = Box({0.06f, dashY - 0.11f, dashZ - 0.09f}, {0.1f, 0.04f, 0.02f});
     return Finished(seat, Finish::Cloth)
         .Add(Finished(RightHalf(console), Finish::Carbon))
-        .Add(Finished(vent, Finish::Steel));
+        .Add(Finished(vent, Finish::Shadow));
 }
 
 Shape Body::Glasshouse() const {

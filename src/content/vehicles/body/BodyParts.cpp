@@ -162,7 +162,9 @@ Shape Scoop(const Body& body, float rearZ, float frontZ) {
 Shape Hood(const Body& body, int kit) {
     const HullDescription& form = body.vehicle.hull;
     const float rear = body.vehicle.cabin.base.x + 0.04f, front = form.nose - form.noseProfile.back() - 0.07f;
-    const float wide = body.hull.DeckHalfWidth(rear) - 0.12f, narrow = 0.42f, corner = front - form.noseBow * 0.35f;
+    const float wide = body.hull.DeckHalfWidth(rear) - 0.12f,
+                narrow = body.hull.HalfWidth(form.nose) - 0.12f - 1.15f * form.noseCorner.x,
+                corner = front - form.noseBow * 0.35f;
     const auto at = [&](float share) { return Lerp(rear, corner, share); };
     Panel panel(body.hull, Select(body.skin, Finish::Paint));
     if (kit == Race) {
@@ -207,7 +209,7 @@ Path SpoilerEdge(const Body& body) {
     if (body.vehicle.spoiler == StockSpoiler::Roof) return body.cabin.RoofEdge();
     const HullDescription& form = body.vehicle.hull;
     Path edge = body.hull.Ring(TopRing, -Infinity,
-                               form.tail + form.tailProfile.back() + form.tailBow + form.tailCorner.y * 0.3f);
+                               form.tail + form.tailProfile.back() + form.tailBow + form.tailCorner.y * 0.12f);
     edge.erase(edge.begin());
     return edge;
 }
@@ -225,8 +227,8 @@ Shape Ducktail(const Body& body, float reach, float height) {
         Path& row = rows.emplace_back();
         for (const Vec2 point : profile) row.push_back(at + Vec3{0, point.y * size, point.x * Lerp(0.6f, 1, size)});
     };
-    for (const Vec3 point : edge) addRow(point, 1 - 0.2f * Square(point.x / edge.back().x));
-    addRow(edge.back() + Vec3{0.03f, -0.02f, 0.02f}, 0);
+    for (const Vec3 point : edge) addRow(point, 1 - 0.35f * Square(point.x / edge.back().x));
+    addRow(edge.back() + Vec3{0.04f, -0.012f, 0.03f}, 0);
     return SmoothHalf(Loft(rows).FaceAwayFrom(edge.front()), 50);
 }
 

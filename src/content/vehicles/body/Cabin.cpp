@@ -180,6 +180,8 @@ Outline Cabin::Footprint() const {
     Outline outline{
         columns[0].base,   columns[endSegments / 2].base, rear, waist, front, columns[last - endSegments / 2].base,
         columns[last].base};
+    // A shallow rear window sinks into the deck a little short of its base.
+    for (int i = 0; i < 3; ++i) outline[i].y += 0.08f;
     for (int i = static_cast<int>(outline.size()) - 2; i > 0; --i) outline.push_back({-outline[i].x, outline[i].y});
     return outline;
 }

@@ -15,7 +15,7 @@ Shape SteeringWheelShape() {
     constexpr float Radius = 0.165f;
     Outline grip = Circle({Radius, 0}, 0.017f, 4);
     grip.push_back(grip.front());
-    Shape wheel = Finished(Lathe(grip, 16, 100).Turn(90, 0, 0).Add(Cylinder({0, 0, -0.2f}, {0, 0, 0.005f}, 0.04f, 8)),
+    Shape wheel = Finished(Lathe(grip, 20, 100).Turn(90, 0, 0).Add(Cylinder({0, 0, -0.2f}, {0, 0, 0.02f}, 0.045f, 8)),
                            Finish::Black);
     Shape spokes =
         Beam({-Radius, 0, 0}, {Radius, 0, 0}, {0.01f, 0.035f}).Add(Beam({}, {0, -Radius, 0}, {0.035f, 0.01f}));

@@ -96,7 +96,7 @@ void Hull::DrawPlan() {
 }
 
 void Hull::Stretch() {
-    const float creaseDegrees = detail <= Detail::Near ? 58 : 48;
+    const float creaseDegrees = detail == Detail::Full ? 80 : detail == Detail::Near ? 58 : 48;
     std::vector<Path> band;
     for (const int ring : ResolutionOf(detail).rings) {
         band.push_back(WholeRing(ring));

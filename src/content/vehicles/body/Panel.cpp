@@ -45,6 +45,17 @@ bool Faces(const Shape::Triangle& triangle, View view) {
     return Dot(triangle.AreaNormal(), AxesOf(view).outward) > 0;
 }
 
+// The lens of a round lamp: bulging, bright in the middle and dim at the edge.
+Shape Dome(const Marking& marking, const Shape& seat) {
+    const float radius = marking.disc.at(2) * 0.94f;
+    Vec3 facing;
+    for (const Shape::Triangle& triangle : seat.triangles) facing += triangle.AreaNormal();
+    Shape dome = Finished(Lathe({{radius, 0.002f}, {radius * 0.55f, radius * 0.2f}, {0, radius * 0.27f}}, 12, 90),
+                          marking.finish);
+    dome.DarkenBelow(0, radius * 0.27f, 0.55f);
+    return dome.Turn(Quat::FromTo(Vec3::Up, facing / facing.Length())).Move(seat.Measure().Center());
+}
+
 }  // namespace
 
 void Panel::Mark(const std::vector<Marking>& markings) {
@@ -151,6 +162,7 @@ void Panel::Raise(const Marking& marking, const Outline& outline) {
     piece.ForEachVertex([&](Vertex& v) { v.position = moved(v.position); });
     Shape& target = marking.ramp ? skin : added;
     target.Add(Finished(walls, marking.border.value_or(marking.finish))).Add(Finished(piece, marking.finish));
+    if (!marking.disc.empty() && SurfaceOf(marking.finish) == Surface::Lamp) added.Add(Dome(marking, piece));
 }
 
 void Panel::DrawSeam(const Marking& marking) {

@@ -84,7 +84,7 @@ Shape TyreShape() {
                          {0.285f, Edge + Bulge},
                          {Lip, Edge - 0.003f}},
                         Sides, 70);
-    return tyre.ForEachVertex([](Vertex& v) { v.uv.x *= 2; });
+    return tyre.ForEachVertex([](Vertex& v) { v.uv.x = 2 - 2 * v.uv.x; });
 }
 
 Shape RimShape(std::string_view rim) {
@@ -118,7 +118,7 @@ Shape DiscShape() {
     constexpr int DiscSides = 14;
     constexpr float X = -0.012f;
     return Turned({{0.158f, X}, {0.08f, X}}, DiscSides)
-        .Tint(Color::Hex(0x8A8C90))
+        .Tint(Color::Hex(0x4C4E53))
         .Add(Turned({{0.08f, X}, {0, X + 0.02f}}, DiscSides).Tint(Recess))
         .Add(Turned({{Lip, X - 0.04f}, {0, X - 0.04f}}, DiscSides).Tint(Color::Hex(0x0A0A0B)));
 }
