@@ -1,5 +1,8 @@
 #include "engine/render/ResourceCodecs.h"
 
+#include "engine/render/MaterialCodec.h"
+#include "engine/storage/Resources.h"
+
 namespace engine {
 namespace {
 
@@ -23,6 +26,15 @@ Json Codec<TexturePtr>::Write(const TexturePtr& value) {
 
 bool Codec<TexturePtr>::Read(const Json& json, TexturePtr& value, ReadContext&) {
     return ReadKey(json, value);
+}
+
+Json Codec<MaterialPtr>::Write(const MaterialPtr& value) {
+    return WriteKey(value);
+}
+
+bool Codec<MaterialPtr>::Read(const Json& json, MaterialPtr& value, ReadContext&) {
+    value = Resources::Get<Material>(json.text);
+    return value != nullptr;
 }
 
 Json Codec<SpritePtr>::Write(const SpritePtr& value) {

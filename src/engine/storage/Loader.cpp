@@ -48,6 +48,7 @@ public:
     bool Release(const Load& load) {
         if (!load || std::exchange(load->released, true)) return false;
         load->resource.reset();
+        Resources::ReleaseIfUnused(load->key);
         load->completed.Clear();
         if (load->instance) {
             load->instance->Destroy();

@@ -53,6 +53,13 @@ Any Resources::Keep(const std::type_info& type, std::string_view key, Any resour
     return resource;
 }
 
+void Resources::ReleaseIfUnused(const std::string& key) {
+    for (auto& [type, shelf] : Shelves()) {
+        const auto cached = shelf.cache.find(key);
+        if (cached != shelf.cache.end() && cached->second.use_count() == 1) shelf.cache.erase(cached);
+    }
+}
+
 void Resources::ReleaseUnused() {
     // Letting one go may free another, as a material does its textures.
     for (std::size_t released = 1; released > 0;) {

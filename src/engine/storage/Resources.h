@@ -36,6 +36,7 @@ public:
 
     // Forgets what only the cache still holds.
     static void ReleaseUnused();
+    static void ReleaseIfUnused(const std::string& key);
 
 private:
     using Any = std::shared_ptr<void>;
