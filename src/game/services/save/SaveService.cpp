@@ -95,6 +95,12 @@ ItemState* SaveService::GetItemState(const std::string& id) {
     return const_cast<ItemState*>(std::as_const(*this).GetItemState(id));
 }
 
+ItemState* SaveService::GetOrCreateItemState(const std::string& id) {
+    if (IsBlank(id)) return nullptr;
+    if (ItemState* state = GetItemState(id)) return state;
+    return &Data().item.items.emplace_back(ItemState{id, 1, 0});
+}
+
 bool SaveService::isUse(const std::string& id) const {
     const ItemState* state = GetItemState(id);
     return state && state->use == 1;
@@ -130,7 +136,7 @@ void SaveService::AddOwnedItem(const std::string& itemId, int inventoryFlag, int
         state->inventory = inventoryFlag;
         if (inventoryFlag == 0) state->use = 0;
     } else {
-        Data().item.items.push_back({itemId, inventoryFlag, 0});
+        GetOrCreateItemState(itemId)->inventory = inventoryFlag;
         Log::Info("Item Save : {}", itemId);
     }
     MarkDirty();

@@ -49,6 +49,9 @@ private:
     bool TryReadTree(const std::string& path);
     const ItemState* GetItemState(const std::string& id) const;
     ItemState* GetItemState(const std::string& id);
+    ItemState* GetOrCreateItemState(const std::string& id);
+    // Cars are owned items like any other, so there is no list of vehicles to look in.
+    bool HasVehicle(const std::string& /*vehicleId*/) const { return false; }
 
     // The last tree is the live one. Those that Load replaced stay, so a reference into one never dangles.
     std::list<SaveData> _trees{1};

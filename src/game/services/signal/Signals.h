@@ -16,6 +16,9 @@ ENUM_NAMES(GameFlowState, Unknown, Garage, Game, Race, Task, Paint)
 enum class UIRefreshReason { Inventory, Containers, Economy, All };
 ENUM_NAMES(UIRefreshReason, Inventory, Containers, Economy, All)
 
+// Stands for the signals as a whole; it has no members.
+class SignalContracts {};
+
 struct GameFlowStateChangedSignal {
     GameFlowState Previous{};
     GameFlowState Current{};
