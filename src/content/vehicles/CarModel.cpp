@@ -14,6 +14,8 @@ using namespace kit;
 namespace content {
 namespace {
 
+constexpr float ColumnPitch = 20;  // degrees
+
 // One mesh for each material; null where there is nothing of it.
 struct Meshes {
     MeshPtr paint, metal, trim, glass, lamps;
@@ -192,7 +194,7 @@ CarModel BuildCarModel(Object& root, std::string_view id, const CarOptions& opti
     car.shadow = Solid(*car.body, "ShadowMesh", plan.shadow, materials::Matte());
     car.shadow->shadowCasting = ShadowCasting::ShadowsOnly;
     ShowParts(car, plan, vehicle.paint);
-    car.steeringWheel = BuildSteeringWheel(*car.body, plan.steeringHub, vehicle.hitch ? 40 : 20);
+    car.steeringWheel = BuildSteeringWheel(*car.body, plan.steeringHub, ColumnPitch);
 
     AddWheels(car, root, plan, {options.generation, options.withRims ? vehicle.rim : "", vehicle.rimSize});
     for (const Vec3 mouth : plan.exhausts) {

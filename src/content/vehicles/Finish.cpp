@@ -23,9 +23,9 @@ Color ColorOf(Finish finish) {
         case Finish::Blue: return Color::Hex(0x1F55C4);
         case Finish::LowBeam: return Color::Hex(0xFFF3D6);
         case Finish::HighBeam: return Color::Hex(0xD4E6FF);
-        case Finish::Tail: return Color::Hex(0xF0141A);
-        case Finish::Reverse: return Color::Hex(0xF2F2F2);
-        case Finish::Indicator: return Color::Hex(0xFF9412);
+        case Finish::Tail: return Color::Hex(0xBE0C14);
+        case Finish::Reverse: return Color::Hex(0xCFCFCF);
+        case Finish::Indicator: return Color::Hex(0xE07C0C);
         case Finish::Running: return Color::Hex(0xF4F9FF);
         case Finish::Beacon: return Color::Hex(0x2A6BFF);
     }
