@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/App.h"
+#include "engine/core/Profiler.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
@@ -102,6 +103,7 @@ bool Window::IsMinimized() const {
 }
 
 void Window::Present() {
+    const ProfilerMarker marker("Draw: present");
     SDL_GL_SwapWindow(window);
 }
 
