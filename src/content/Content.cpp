@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
+#include "content/scenes/EntryScenes.h"
 #include "content/scenes/garage/GarageScenes.h"
+#include "content/sounds/Sounds.h"
 #include "content/vehicles/Catalogue.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
@@ -9,6 +11,8 @@ namespace content {
 
 void RegisterContent() {
     engine::Texture::RegisterFamilies();
+    RegisterSounds();
+    RegisterEntryScenes();
     RegisterVehicleModels();
     RegisterGarageScenes();
     engine::ui::RegisterIconSprites();

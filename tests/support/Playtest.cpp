@@ -11,6 +11,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Scenes.h"
+#include "packages/ads/Ads.h"
 #include "support/PictureCommands.h"
 #include "support/Touches.h"
 
@@ -129,6 +130,8 @@ void StartGame(const PlaytestOptions& options) {
               std::hash<std::string>{}(Files::Read(Files::dataFolder + "/preferences.json").value_or("")));
     Screen::Resize(options.size);
     App::systemLanguage = options.language;
+    ads::hasFill = options.ads != "none";
+    if (options.ads != "ask") ads::AnswerConsent(options.ads != "refused");
     if (const std::optional<int> index = ParseInt(options.scene)) {
         Scenes::Open(*index);
     } else {

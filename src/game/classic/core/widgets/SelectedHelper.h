@@ -7,6 +7,9 @@
 
 class ColorManager : public engine::Component {
 public:
+    // Ahead of the screens, which select entries as soon as they are created.
+    static constexpr int ExecutionOrder = -100;
+
     static inline engine::Ref<ColorManager> Instance;
 
     std::vector<engine::Color> Colors;

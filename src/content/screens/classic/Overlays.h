@@ -1,0 +1,21 @@
+// What lies over the classic scenes' own screens.
+#pragma once
+
+#include "content/screens/classic/Widgets.h"
+
+class SceneLoaderManager;
+
+namespace content {
+
+// The dialog, the car-loading overlay and the loading screen, on a canvas of their own above all others.
+void BuildOverlays(engine::Object& root);
+// The toasts, top centre in the safe area, and the manager of blinking prompts.
+void BuildToasts(engine::Object& safeArea);
+// The loader scene's screen, wired to its manager.
+void BuildLoaderScreen(engine::Object& root, SceneLoaderManager& loader);
+// The name of the game, 720 by 120.
+kit::RectNode Wordmark(engine::Object& parent);
+// The consent form and the test advertisement.
+void RegisterAdScreens();
+
+}  // namespace content
