@@ -12,6 +12,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Scenes.h"
 #include "packages/ads/Ads.h"
+#include "support/Autopilot.h"
 #include "support/PictureCommands.h"
 #include "support/Touches.h"
 
@@ -77,6 +78,7 @@ Commands AllCommands() {
         {"tree", PrintTrees},
         {"pref", [](const Arguments& arguments) { fmt::print("{}\n", Prefs::Describe(arguments.Text(0))); }},
     };
+    AddDrivingCommands(commands);
     AddPictureCommands(commands);
     AddTouchCommands(commands);
     return commands;

@@ -168,6 +168,11 @@ void Rigidbody::SetMotion(const BodyMotion& motion) {
     body->Native().setAngularVelocity(ToBullet(motion.angularVelocity));
 }
 
+void Rigidbody::AddSupport(Vec3 force, Vec3 worldPoint) {
+    body->force += force;
+    body->torque += Cross(worldPoint - WorldCenterOfMass(), force);
+}
+
 void Rigidbody::OnEnable() {
     World::Get().Add(*body);
 }

@@ -84,6 +84,8 @@ public:
     // For effectors: a working copy of the body's motion, and the way to hand the result back without waking it.
     BodyMotion Motion() const;
     void SetMotion(const BodyMotion& motion);
+    // For effectors: a force that does not keep the body awake.
+    void AddSupport(Vec3 force, Vec3 worldPoint);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -8,22 +8,16 @@
 namespace engine {
 namespace {
 
-// The wheels act one after another, so each takes only a part of the sliding away.
-constexpr float Relaxation = 0.5f;
 constexpr float RollingResistance = 0.015f;
 constexpr float BearingTorque = 2;  // N m
-
-void Resist(BodyMotion& motion, Vec3 point, Vec3 direction, float greatestImpulse) {
-    const ImpulseAxis axis(motion, point, direction);
-    if (axis.Mobility() <= 0) return;
-    axis.Apply(motion, Clamp(-axis.Speed(motion) * Relaxation / axis.Mobility(), -greatestImpulse, greatestImpulse));
-}
 
 }  // namespace
 
 void WheelCollider::OnStart() {
     body = GetInParents<Rigidbody>();
-    if (body) body->AddEffector(this);
+    if (!body) return;
+    wheelCount = static_cast<float>(body->GetAllInChildren<WheelCollider>().size());
+    body->AddEffector(this);
 }
 
 Pose WheelCollider::WorldPose() const {
@@ -46,23 +40,29 @@ void WheelCollider::Act(float dt) {
     }
     drop = hit->distance - radius - halfTravel;
 
-    // Spring and damper are taken at the end of the step, which is stable however stiff they are.
-    BodyMotion motion = body->Motion();
+    // The damper is taken at the end of the step, which is stable however hard it is.
+    const BodyMotion motion = body->Motion();
     const ImpulseAxis normal(motion, hit->point, hit->normal);
-    const float springForce = spring * (halfTravel - drop);
-    const float softness = (damper + spring * dt) * dt;
-    const float support =
-        std::max(0.0f, (springForce * dt - softness * normal.Speed(motion)) / (1 + softness * normal.Mobility()));
-    normal.Apply(motion, support);
+    const float resistance = damper + spring * dt;
+    const float damping = resistance / (1 + resistance * dt * normal.Mobility() * wheelCount);
+    const float support = std::max(0.0f, spring * (halfTravel - drop) - damping * normal.Speed(motion));
+    body->AddSupport(hit->normal * support, hit->point);
 
     const Vec3 forward = Cross(transform().Right(), hit->normal).Normalized();
     // At the height of the hub, so that a sliding body leans but does not trip.
     const Vec3 hub = hit->point + hit->normal * radius;
-    const float braking = std::min(brakeTorque / radius * dt + RollingResistance * support, grip * support);
-    Resist(motion, hub, Cross(hit->normal, forward), grip * support);
-    Resist(motion, hub, forward, braking);
+    const float braking = std::min(brakeTorque / radius + RollingResistance * support, grip * support);
+    Resist(motion, hub, Cross(hit->normal, forward), grip * support, dt);
+    Resist(motion, hub, forward, braking, dt);
     spin = braking < grip * support ? Dot(motion.velocity, forward) / radius : 0;
-    body->SetMotion(motion);
+}
+
+// All the wheels see the same motion, so each takes only its share of the sliding away.
+void WheelCollider::Resist(const BodyMotion& motion, Vec3 point, Vec3 direction, float greatestForce, float dt) {
+    const ImpulseAxis axis(motion, point, direction);
+    if (axis.Mobility() <= 0) return;
+    const float force = -axis.Speed(motion) / (axis.Mobility() * wheelCount * dt);
+    body->AddSupport(direction * Clamp(force, -greatestForce, greatestForce), point);
 }
 
 }  // namespace engine

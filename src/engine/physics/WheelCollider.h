@@ -28,7 +28,10 @@ public:
     void Act(float dt) override;
 
 private:
+    void Resist(const BodyMotion& motion, Vec3 point, Vec3 direction, float greatestForce, float dt);
+
     Ref<Rigidbody> body;
+    float wheelCount = 1;  // of the body
     bool grounded = false;
     float drop = 0;       // m below its object
     float spin = 0;       // rad/s

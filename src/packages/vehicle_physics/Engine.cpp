@@ -12,7 +12,7 @@ constexpr float LimiterBand = 0.015f;
 // The governor opens fully this share below idle.
 constexpr float GovernorBand = 0.1f;
 // Engine braking, against the rated torque: at rest, and what the limiter's rpm adds.
-constexpr float BaseDrag = 0.05f, DragAtLimiter = 0.16f;
+constexpr float BaseDrag = 0.04f, DragAtLimiter = 0.14f;
 // Typical of the peak torque against the torque at peak power.
 constexpr float TorqueRise = 1.2f;
 constexpr float ThrottleSeconds = 0.08f;
@@ -50,7 +50,8 @@ float Engine::Inertia() const {
     return RatedTorque() * revUpSeconds * RpmPerRadianPerSecond / std::max(limiterRpm, idleRpm);
 }
 
-void Engine::Update(float throttle, float dt) {
+void Engine::Update(float throttle, float revLimit, float dt) {
+    cutRpm = std::min(revLimit, limiterRpm);
     if (IsStarting()) {
         startTimeLeft -= dt;
         running = startTimeLeft <= 0;
@@ -75,7 +76,7 @@ void Engine::Spin(float dt) {
         return;
     }
     const float rpm = OutputRpm();
-    limiting = rpm > limiterRpm * (limiting ? 1 - LimiterBand : 1);
+    limiting = rpm > cutRpm * (limiting ? 1 - LimiterBand : 1);
     const float governor = InverseLerp(idleRpm * (1 + GovernorBand / 8), idleRpm * (1 - GovernorBand), rpm);
     const float opening = limiting ? 0 : std::max(load, governor);
     speed += Lerp(-dragTorque, fullTorque, opening) * mobility * dt;

@@ -49,8 +49,8 @@ public:
     // About the greatest torque that it makes, in N m.
     float RatedTorque() const;
     float Inertia() const;  // kg m^2
-    // Once a step, before the driveline is solved.
-    void Update(float throttle, float dt);
+    // Once a step, before the driveline is solved. It cuts out above revLimit, as it does above the limiter's rpm.
+    void Update(float throttle, float revLimit, float dt);
     // Runs it for a sub-step as if nothing were attached.
     void Spin(float dt);
 
@@ -58,7 +58,7 @@ public:
 
 private:
     bool running = false, limiting = false;
-    float startTimeLeft = 0, load = 0;
+    float startTimeLeft = 0, load = 0, cutRpm = 0;
     float fullTorque = 0, dragTorque = 0, mobility = 0;
 };
 

@@ -17,7 +17,10 @@ constexpr float Dwell = 0.6f;
 // It sits out wheelspin for this long before it shifts up anyway.
 constexpr float WheelspinPatience = 1.2f;
 // Against upshiftRpm: the upshift at the lightest throttle, and the most that a downshift may bring.
-constexpr float GentleUpshift = 0.55f, HighestLanding = 0.82f;
+constexpr float GentleUpshift = 0.55f, HighestLanding = 0.82f, HighestRequestedLanding = 0.92f;
+// A slide needs the wheels to outrun the road by this factor.
+constexpr float SlideWheelspin = 1.45f;
+constexpr float FreeRevving = 0.6f;
 
 }  // namespace
 
@@ -47,13 +50,23 @@ int Gearbox::GearFromNeutral(float roadSpeed) const {
     return chosen;
 }
 
-int Gearbox::RequestedGear(const VehicleInput& input, float roadSpeed) const {
-    if (input.shiftUp) return gear == 0 ? GearFromNeutral(roadSpeed) : std::min(gear + 1, ForwardGearCount());
+// By the road, since locked wheels look like low revs.
+bool Gearbox::SuitsLowerGear(Speeds speeds, float highestRpm) const {
+    const float needed = speeds.road * (speeds.sliding ? SlideWheelspin : 1);
+    return RpmIn(gear - 1, std::max(needed, speeds.wheels)) < highestRpm;
+}
+
+int Gearbox::RequestedGear(const VehicleInput& input, float engineRpm, Speeds speeds) const {
+    if (input.shiftUp) {
+        if (gear == 0) return GearFromNeutral(speeds.road);
+        // Revs with the clutch out, as under the handbrake, are no reason for a higher gear.
+        const bool revvingFreely = gear > 0 && RpmIn(gear, speeds.wheels) < FreeRevving * engineRpm;
+        return revvingFreely ? gear : std::min(gear + 1, ForwardGearCount());
+    }
     if (!input.shiftDown || gear < 0) return gear;
-    if (gear == 0) return roadSpeed < Crawling ? -1 : 0;
-    if (std::abs(roadSpeed) < Standing) return 0;
-    // Locked wheels look like low revs; the lower gear must suit the road.
-    return gear > 1 && RpmIn(gear - 1, roadSpeed) > upshiftRpm ? gear : gear - 1;
+    if (gear == 0) return speeds.road < Crawling ? -1 : 0;
+    if (std::abs(speeds.road) < Standing) return 0;
+    return gear == 1 || SuitsLowerGear(speeds, upshiftRpm * HighestRequestedLanding) ? gear - 1 : gear;
 }
 
 int Gearbox::AutomaticGear(const VehicleInput& input, Speeds speeds) const {
@@ -70,12 +83,8 @@ int Gearbox::AutomaticGear(const VehicleInput& input, Speeds speeds) const {
     if (outgrown || (gripping && timeOverRevving > 0)) return std::min(gear + 1, ForwardGearCount());
     if (gear <= std::max(startingGear, 1)) return gear;
 
-    const float speed = std::max(speeds.road, speeds.wheels);
-    const bool fits = RpmIn(gear - 1, speed) < upshiftRpm * eagerness * HighestLanding;
-    return fits && (variableShiftPoint || RpmIn(gear, speed) < downshiftRpm) &&
-                   (forward || RpmIn(gear, speed) < downshiftRpm)
-               ? gear - 1
-               : gear;
+    const bool wanted = (variableShiftPoint && forward) || RpmIn(gear, speeds.road) < downshiftRpm;
+    return wanted && SuitsLowerGear(speeds, upshiftRpm * eagerness * HighestLanding) ? gear - 1 : gear;
 }
 
 void Gearbox::ShiftTo(int newGear) {
@@ -89,7 +98,7 @@ void Gearbox::ShiftTo(int newGear) {
 void Gearbox::Update(const VehicleInput& input, Engine& engine, Speeds speeds, float dt) {
     gear = std::min(gear, ForwardGearCount());
     timeInGear += dt;
-    timeOverRevving = engine.OutputRpm() > upshiftRpm ? timeOverRevving + dt : 0;
+    timeOverRevving = RpmIn(gear, speeds.wheels) > upshiftRpm ? timeOverRevving + dt : 0;
     if (IsShifting()) {
         // The revs are matched while the gear goes in, so that it does not jolt the tyres.
         const float matched =
@@ -97,7 +106,7 @@ void Gearbox::Update(const VehicleInput& input, Engine& engine, Speeds speeds, f
         if (engine.IsRunning()) engine.speed = Lerp(engine.speed, matched, dt / shiftTimeLeft);
         shiftTimeLeft -= dt;
     } else {
-        ShiftTo(RequestedGear(input, speeds.road));
+        ShiftTo(RequestedGear(input, engine.OutputRpm(), speeds));
         if (type == Type::Automatic && !IsShifting()) ShiftTo(AutomaticGear(input, speeds));
     }
     referenceRpm = gear == 0 ? engine.OutputRpm() : std::abs(RpmIn(gear, speeds.wheels));

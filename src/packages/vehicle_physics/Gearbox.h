@@ -41,6 +41,7 @@ public:
     struct Speeds {
         float wheels = 0;
         float road = 0;  // as if they did not slip
+        bool sliding = false;
     };
     void Update(const VehicleInput& input, Engine& engine, Speeds speeds, float dt);
 
@@ -48,7 +49,8 @@ private:
     float TotalRatioOf(int someGear) const;
     float RpmIn(int someGear, float wheelSpeed) const;
     int GearFromNeutral(float roadSpeed) const;
-    int RequestedGear(const VehicleInput& input, float roadSpeed) const;
+    bool SuitsLowerGear(Speeds speeds, float highestRpm) const;
+    int RequestedGear(const VehicleInput& input, float engineRpm, Speeds speeds) const;
     int AutomaticGear(const VehicleInput& input, Speeds speeds) const;
     void ShiftTo(int newGear);
 

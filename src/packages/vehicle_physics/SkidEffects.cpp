@@ -9,10 +9,12 @@ namespace vehicle_physics {
 namespace {
 
 constexpr float FaintestSkid = 0.08f;
-constexpr Color Rubber{0.04f, 0.04f, 0.05f, 1};
+constexpr Color Rubber{0.015f, 0.015f, 0.02f, 1};
 constexpr float DarkestMark = 0.6f;
 // Smoke leaves the tyre with this share of the vehicle's velocity, and rises at this speed in m/s.
-constexpr float SmokeCarry = 0.3f, SmokeRise = 0.7f;
+constexpr float SmokeCarry = 0.3f, SmokeRise = 1.5f;
+// Puffs drift apart at up to this speed, which makes the cloud billow.
+constexpr float SmokeScatter = 1.1f;
 
 }  // namespace
 
@@ -21,13 +23,14 @@ SkidEffects& SkidEffects::AddTo(VehicleController& vehicle) {
     auto& smoke = holder.AddChild("Smoke").Add<ParticleSystem>();
     smoke.emissionRate = 0;
     smoke.maxParticles = 160;
-    smoke.lifetime = 1.3f;
-    smoke.startSize = 0.55f;
-    smoke.endSize = 3;
-    smoke.startColor = {0.93f, 0.93f, 0.95f, 0.42f};
+    smoke.lifetime = 1.2f;
+    smoke.startSize = 0.7f;
+    smoke.endSize = 2.6f;
+    smoke.startColor = {0.93f, 0.93f, 0.95f, 0.5f};
     smoke.endColor = {0.9f, 0.9f, 0.93f, 0};
     smoke.acceleration = {0, 0.9f, 0};
     smoke.drag = 2;
+    smoke.variation = 0.45f;
 
     auto& effects = holder.Add<SkidEffects>();
     effects.vehicle = vehicle;
@@ -54,7 +57,9 @@ void SkidEffects::OnUpdate() {
 
         const Vec3 velocity = vehicle->body->Velocity() * SmokeCarry + normal * SmokeRise;
         for (track.puffsOwed += puffsPerSecond * intensity * Time::Delta(); track.puffsOwed >= 1; --track.puffsOwed) {
-            smoke->EmitAt(ground + normal * (wheel.radius * 0.8f), velocity, Color::White.WithAlpha(intensity));
+            const Vec3 scatter{random.Range(-1.0f, 1.0f), random.Range(-0.3f, 1.0f), random.Range(-1.0f, 1.0f)};
+            smoke->EmitAt(ground + normal * wheel.radius, velocity + scatter * SmokeScatter,
+                          Color::White.WithAlpha(intensity * random.Range(0.5f, 1.0f)));
         }
     }
 }

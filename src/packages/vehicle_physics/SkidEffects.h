@@ -13,7 +13,7 @@ public:
     engine::Ref<VehicleController> vehicle;
     engine::Ref<engine::ParticleSystem> smoke;
     engine::Ref<engine::TrailRenderer> marks;
-    float puffsPerSecond = 45;  // for each wheel in a full slide
+    float puffsPerSecond = 50;  // for each wheel in a full slide
 
     // Adds one, with its renderers, below the vehicle.
     static SkidEffects& AddTo(VehicleController& vehicle);
@@ -27,6 +27,8 @@ private:
     };
 
     std::vector<Track> tracks;
+    // Its own, so that smoke never changes what the game draws by chance.
+    engine::RandomStream random{Id()};
 };
 
 }  // namespace vehicle_physics

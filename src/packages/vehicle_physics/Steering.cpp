@@ -20,11 +20,14 @@ float Steering::ReachAt(float speed) const {
     return maxAngle * (speedCurve.keys.empty() ? 1 : speedCurve.Evaluate(speed / CurveTopSpeed));
 }
 
+float Steering::AligningAngle(float driftAngle) const {
+    return selfAligning * MoveTowards(driftAngle, 0, AligningDeadZone);
+}
+
 void Steering::Update(float input, float speed, float driftAngle, float dt) {
     const float haste = (input - smoothedInput) * smoothedInput < 0 ? ReturnHaste : 1;
     smoothedInput = useRawInput ? input : MoveTowards(smoothedInput, input, haste * dt / turnSeconds);
-    const float aligning = selfAligning * MoveTowards(driftAngle, 0, AligningDeadZone);
-    angle = Clamp(smoothedInput * ReachAt(speed) + aligning, -maxAngle, maxAngle);
+    angle = Clamp(smoothedInput * ReachAt(speed) + AligningAngle(driftAngle), -maxAngle, maxAngle);
 }
 
 }  // namespace vehicle_physics

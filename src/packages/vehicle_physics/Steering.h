@@ -26,6 +26,7 @@ public:
     float Angle() const { return angle; }
     // What full input gives at that speed.
     float ReachAt(float speed) const;
+    float AligningAngle(float driftAngle) const;
     void Update(float input, float speed, float driftAngle, float dt);
 
 private:

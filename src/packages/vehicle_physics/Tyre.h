@@ -18,8 +18,8 @@ struct Friction {
 };
 
 struct Tyre {
-    Friction longitudinal{.grip = 1.15f};
-    Friction lateral{.grip = 1.05f};
+    Friction longitudinal{.grip = 1.2f};
+    Friction lateral{.grip = 1.1f};
     // The share of the peak force over slip, 0..1: the sliding speed against the rolling speed. It starts at (0, 0).
     engine::Curve slipCurve = DefaultSlipCurve();
     float rollingResistance = 0.012f;

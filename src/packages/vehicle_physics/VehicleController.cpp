@@ -16,6 +16,7 @@ constexpr float AirDensity = 1.2f;  // kg/m^3
 constexpr float RestSpeed = 0.5f;   // m/s
 // The drift angle fades in between these speeds, in m/s; below them it is only the geometry of a tight turn.
 constexpr float SlowestDrift = 2, FullDrift = 5;
+constexpr float SlidingAngle = 8;  // degrees
 constexpr float PedalDown = 0.02f;
 // How much more sharply the inner wheel steers, from parallel (0) to rolling about one point (1).
 constexpr float Ackermann = 0.3f;
@@ -106,22 +107,30 @@ Gearbox::Speeds VehicleController::DrivenSpeeds() const {
     const float radius = Lerp(wheelGroups[1].left->radius, wheelGroups[0].left->radius, frontShare);
     // By the whole velocity, so that a slide is not taken for slowing down.
     return {Lerp(spinOf(wheelGroups[1]), spinOf(wheelGroups[0]), frontShare),
-            std::copysign(body->Velocity().XZ().Length(), SignedSpeed()) / radius};
+            std::copysign(body->Velocity().XZ().Length(), SignedSpeed()) / radius,
+            std::abs(SlideAngle()) > SlidingAngle};
 }
 
 void VehicleController::StepControls(float dt) {
     const bool listening = IsActiveAndEnabled() && !isTrailer;
     if (!listening) input = {};
     if (input.engineStartStop) engine.Start();
-    gearbox.Update(input, engine, DrivenSpeeds(), dt);
+    const Gearbox::Speeds speeds = DrivenSpeeds();
+    gearbox.Update(input, engine, speeds, dt);
     input.shiftUp = input.shiftDown = input.engineStartStop = false;
 
     pedals = ReadPedals();
     const float throttle = gearbox.IsShifting() ? 0 : pedals.drive;
-    engine.Update(throttle, dt);
+    engine.Update(throttle, RevLimit(speeds.road), dt);
     const float drivenHandbrake = differentials[CentreDifferential].bias < 1 ? pedals.handbrake : 0;
     clutch.Update(engine, gearbox, throttle, drivenHandbrake > PedalDown || pedals.parked, dt);
     SteerWheels(dt);
+}
+
+float VehicleController::RevLimit(float roadSpeed) const {
+    if (clutch.input < 1 || gearbox.Gear() == 0) return engine.limiterRpm;
+    const float roadRpm = roadSpeed * gearbox.TotalRatio() * RpmPerRadianPerSecond;
+    return tractionControl.RevLimit(roadRpm, engine.limiterRpm, input.Steering(), SlideAngle());
 }
 
 // The drift angle as far as it is a slide: nothing in reverse or at walking pace.
@@ -155,13 +164,15 @@ void VehicleController::AddBodyForces(BodyMotion& motion, float dt) {
         motion.angularVelocity -= ProjectOnPlane(motion.angularVelocity, up) * (AirSteadying * dt);
     } else if (pedals.handbrake <= PedalDown || std::abs(slide) < spinGuard.fullAngle) {
         // A handbrake that is held on through the guard asks for a spin, and gets it.
-        motion.angularVelocity += up * (spinGuard.Correction(slide, slideRate) * dt);
+        const float effort = std::max(engine.Load(), pedals.handbrake);
+        motion.angularVelocity += up * (spinGuard.Correction(slide, slideRate, VelocityMagnitude(), effort) * dt);
     }
 }
 
 void VehicleController::Act(float dt) {
     StepControls(dt);
-    if (!pedals.parked) body->WakeUp();
+    // Only a vehicle that nobody drives may sleep; the settings of the others can change at any time.
+    if (!pedals.parked || (IsActiveAndEnabled() && !isTrailer)) body->WakeUp();
     if (body->IsSleeping()) return engine.Spin(dt);
 
     BodyMotion motion = body->Motion();

@@ -15,6 +15,7 @@
 #include "packages/vehicle_physics/Sounds.h"
 #include "packages/vehicle_physics/SpinGuard.h"
 #include "packages/vehicle_physics/Steering.h"
+#include "packages/vehicle_physics/TractionControl.h"
 #include "packages/vehicle_physics/WheelGroup.h"
 
 namespace vehicle_physics {
@@ -41,6 +42,7 @@ public:
     Steering steering;
     Brakes brakes;
     SpinGuard spinGuard;
+    TractionControl tractionControl;
     Lights lights;
     Sounds sounds;
     engine::Ref<TrailerHitch> hitch;
@@ -80,6 +82,7 @@ private:
     Pedals ReadPedals() const;
     Gearbox::Speeds DrivenSpeeds() const;
     float SlideAngle() const;
+    float RevLimit(float roadSpeed) const;
     void StepControls(float dt);
     void SteerWheels(float dt);
     void AddBodyForces(engine::BodyMotion& motion, float dt);

@@ -69,9 +69,7 @@ void AddWheels(VehicleController& vehicle, const VehicleSetup& setup) {
     }
 }
 
-BoxCollider& AddBox(Object& parent, std::string name, const Bounds& box, const VehicleSetup& setup) {
-    Object& object = parent.AddChild(std::move(name));
-    object.SetTag(setup.tag);
+BoxCollider& AddBox(Object& object, const Bounds& box, const VehicleSetup& setup) {
     object.SetLayer(setup.layer);
     auto& collider = object.Add<BoxCollider>(box.Size(), box.Center());
     collider.friction = BodyFriction;
@@ -89,7 +87,7 @@ Rigidbody& AddBody(Object& root, const VehicleSetup& setup) {
     Object& colliders = root.AddChild("Colliders");
     Bounds whole;
     for (const Bounds& box : setup.boxes) {
-        AddBox(colliders, "Box", box, setup);
+        AddBox(whole.IsEmpty() ? root : colliders, box, setup);
         whole.Include(box);
     }
     // A vehicle's weight lies nearer its middle than a solid box's does.
@@ -103,7 +101,7 @@ Rigidbody& AddBody(Object& root, const VehicleSetup& setup) {
 void TuneCar(VehicleController& vehicle) {
     // A little more grip behind makes the limit safe; throttle and handbrake are what take it away.
     for (Wheel* wheel : {&*vehicle.wheelGroups[1].left, &*vehicle.wheelGroups[1].right}) {
-        wheel->tyre.lateral = {.stiffness = 1.25f, .grip = 1.12f};
+        wheel->tyre.lateral = {.stiffness = 1.25f, .grip = 1.19f};
     }
 }
 
@@ -123,15 +121,17 @@ void TuneForklift(VehicleController& vehicle) {
     TuneHeavyEngine(vehicle, 2600);
     vehicle.gearbox.ratios = {-1.6f, 0, 1.7f, 1};
     vehicle.steering.maxAngle = 55;
-    vehicle.steering.turnSeconds = 0.45f;
-    vehicle.steering.speedCurve = Curve::Smooth({{0.015f, 1}, {0.06f, 0.4f}});
+    vehicle.steering.turnSeconds = 0.6f;
+    vehicle.steering.speedCurve = Curve::Smooth({{0.008f, 1}, {0.025f, 0.45f}, {0.05f, 0.17f}});
     vehicle.wheelGroups[0].steerCoefficient = 0;
     vehicle.wheelGroups[1].steerCoefficient = -1;
     vehicle.differentials[VehicleController::CentreDifferential].bias = 1;
     vehicle.differentials[VehicleController::FrontDifferential] = {.powerStiffness = 0.2f, .coastStiffness = 0};
     // Steering from behind swings it about at any speed; that is no slide.
     vehicle.spinGuard.strength = 0;
-    vehicle.brakes.maxTorque *= 0.5f;
+    // It starts and stops gently, or its load would slide off the forks.
+    vehicle.brakes.maxTorque *= 0.22f;
+    for (const Ref<Wheel>& wheel : vehicle.wheels) wheel->tyre.longitudinal.grip = 0.7f;
     vehicle.rollCentre = 0.9f;
 }
 
@@ -161,7 +161,7 @@ void TuneTrailer(VehicleController& vehicle, const VehicleSetup& setup) {
     const Vec3 pin = setup.couplingPoint;
     const float halfWidth = setup.axles[0].halfTrack;
     const Bounds legs{{-halfWidth, LegsShort, pin.z - LegsBehind - 0.3f}, {halfWidth, pin.y, pin.z - LegsBehind}};
-    BoxCollider& stand = AddBox(vehicle.object(), "Stand", legs, setup);
+    BoxCollider& stand = AddBox(vehicle.object().AddChild("Stand"), setup.stand.IsEmpty() ? legs : setup.stand, setup);
     stand.friction = StandFriction;
     auto& coupling = vehicle.object().Add<TrailerCoupling>();
     coupling.point = pin;
@@ -179,7 +179,7 @@ VehicleController& SetUpVehicle(Object& root, const VehicleSetup& setup) {
     vehicle.body = body;
     AddWheels(vehicle, setup);
 
-    const float radius = setup.axles.back().radius;
+    const float radius = (setup.kind == VehicleKind::Forklift ? setup.axles.front() : setup.axles.back()).radius;
     // Enough for the front brakes to reach the limit of good tyres.
     vehicle.brakes.maxTorque = 0.9f * setup.mass * Gravity * radius;
     vehicle.engine.maxPower = setup.power;

@@ -32,11 +32,12 @@ struct VehicleSetup {
     // Each becomes a box collider. Keep them 0.2 m off the ground, so that kerbs meet the wheels alone.
     std::vector<engine::Bounds> boxes{{{-0.9f, 0.22f, -2.2f}, {0.9f, 0.85f, 2.2f}},
                                       {{-0.7f, 0.85f, -1.2f}, {0.7f, 1.3f, 0.6f}}};
-    // For the root and the colliders' objects.
+    // The tag is the root's, and so the first box's alone: a trigger counts the vehicle once. All boxes get the layer.
     std::string tag{};
     int layer = 0;
     // A truck's fifth wheel or a trailer's kingpin. Give both the same height.
     engine::Vec3 couplingPoint{};
+    engine::Bounds stand{};  // a trailer's legs; when empty, they stand 2.6 m behind the kingpin
     SoundClips clips{};
     bool smokeAndMarks = true;
 };

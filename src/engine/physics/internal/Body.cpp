@@ -132,6 +132,7 @@ void Body::UpdateMass() {
     native.setLinearFactor(FreeAxes(constraints, Freeze::PositionX));
     native.setAngularFactor(FreeAxes(constraints, Freeze::RotationX));
     native.setMassProps(movedMass, ToBullet(squaredRadii * movedMass));
+    native.updateInertiaTensor();
     native.setCollisionFlags(kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
     Place();
 }

@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/CollisionMesh.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "support/Harness.h"
+
+using namespace engine;
+using namespace test;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class Witness : public Component {
+public:
+    Lines heard;
+    int stays = 0;
+    Collision firstHit;
+
+    Lines Take() { return std::exchange(heard, {}); }
+
+    void OnTriggerEnter(Collider& other) override { heard.push_back("enter " + other.object().Name()); }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerExit(Collider& other) override { heard.push_back("exit " + other.object().Name()); }
+    void OnCollisionEnter(const Collision& collision) override {
+        if (heard.empty()) firstHit = collision;
+        heard.push_back("hit " + collision.object().Name());
+    }
+    void OnCollisionStay(const Collision&) override { ++stays; }
+    void OnCollisionExit(const Collision& collision) override { heard.push_back("left " + collision.object().Name()); }
+};
+
+Object& Place(const std::string& name, Vec3 position) {
+    Object& object = Object::Create(name);
+    object.transform().SetPosition(position);
+    return object;
+}
+
+Object& Block(const std::string& name, Vec3 position, Vec3 size = Vec3::One) {
+    return Place(name, position).Add<BoxCollider>(size).object();
+}
+
+Object& Ground() {
+    return Block("Ground", {0, -1, 0}, {400, 2, 400});
+}
+
+Rigidbody& Crate(Vec3 position, bool kinematic = false) {
+    auto& body = Block("Crate", position).Add<Rigidbody>(10);
+    body.SetKinematic(kinematic);
+    return body;
+}
+
+// A square of 20 m that rises by 10 m toward +z.
+std::shared_ptr<CollisionMesh> Ramp() {
+    const Vec3 corners[] = {{-10, 0, 0}, {10, 0, 0}, {10, 10, 20}, {-10, 10, 20}};
+    const std::uint32_t indices[] = {0, 1, 2, 0, 2, 3};
+    return std::make_shared<CollisionMesh>(corners, indices);
+}
+
+TEST(Physics, AFallingBodyReportsItsLandingRestsAndFallsOnWhenTheGroundGoes) {
+    auto& ground = Ground().Add<Witness>();
+    Rigidbody& crate = Crate({0, 2.5f, 0});
+    auto& witness = crate.object().Add<Witness>();
+    RunFor(4);
+    EXPECT_EQ(witness.Take(), Lines{"hit Ground"});
+    EXPECT_GT(witness.stays, 10);
+    EXPECT_NEAR(witness.firstHit.contacts.at(0).normal.y, 1, 1e-3f);
+    EXPECT_NEAR(ground.firstHit.contacts.at(0).normal.y, -1, 1e-3f);
+    EXPECT_NEAR(witness.firstHit.relativeVelocity.y, 6.3f, 0.4f);
+    EXPECT_NEAR(witness.firstHit.impulse.y, 63, 5);
+    EXPECT_NEAR(crate.Position().y, 0.5f, 0.01f);
+    EXPECT_TRUE(crate.IsSleeping());
+
+    crate.AddImpulse({0, 30, 0});
+    RunFor(0.2f);
+    EXPECT_EQ(witness.Take(), Lines{"left Ground"});
+    RunFor(4);
+    ground.object().Destroy();
+    RunFor(1);
+    EXPECT_LT(crate.Position().y, -3);
+}
+
+TEST(Physics, DragConstraintsTeleportsAndTheKinematicSwitch) {
+    Rigidbody& body = Crate({0, 100, 0});
+    body.interpolate = true;
+    body.SetVelocity({40, 0, 0});
+    body.drag = 200;
+    RunFrames(2);
+    EXPECT_EQ(body.Velocity(), Vec3{});
+
+    body.drag = 0;
+    body.SetConstraints(Freeze::PositionX | Freeze::PositionZ | Freeze::RotationY);
+    body.AddImpulseAtPosition({50, 0, 50}, body.Position() + Vec3::Right);
+    RunFor(1);
+    EXPECT_EQ(body.Position().XZ(), Vec2{});
+    EXPECT_EQ(body.AngularVelocity().y, 0);
+
+    body.transform().SetPosition({7, 500, 0});
+    RunFrames(2);
+    EXPECT_NEAR(body.transform().Position().y, 499.7f, 0.4f);
+    EXPECT_LT(body.Velocity().y, -9);
+
+    body.SetKinematic(true);
+    const Vec3 held = body.transform().Position();
+    RunFor(0.5f);
+    EXPECT_EQ(body.transform().Position(), held);
+    EXPECT_EQ(body.Velocity(), Vec3{});
+}
+
+TEST(Physics, AnInterpolatedBodyMovesEvenlyFromFrameToFrame) {
+    Rigidbody& body = Crate({});
+    body.interpolate = true;
+    body.useGravity = false;
+    body.SetVelocity({0, 0, 30});
+    RunFrames(5);
+    for (int frame = 0; frame < 30; ++frame) {
+        const float before = body.transform().Position().z;
+        RunFrames();
+        EXPECT_NEAR(body.transform().Position().z - before, 30 * FrameSeconds, 1e-3f);
+    }
+}
+
+TEST(Physics, AKinematicBodyPushesAtItsOwnSpeedUnlessLayersKeepThemApart) {
+    for (const bool excluded : {false, true}) {
+        Rigidbody& pusher = Crate({0, 0, -3}, true);
+        pusher.object().SetLayer(7);
+        Rigidbody& crate = Crate({});
+        crate.useGravity = false;
+        crate.SetExcludeLayers(excluded ? LayerBit(7) : 0);
+        auto& witness = pusher.object().Add<Witness>();
+        for (int frame = 0; frame < 60; ++frame) {
+            pusher.transform().SetPosition(pusher.transform().Position() + Vec3::Forward * (6 * FrameSeconds));
+            RunFrames();
+        }
+        EXPECT_NEAR(crate.Velocity().z, excluded ? 0 : 6, 0.7f);
+        EXPECT_NEAR(witness.firstHit.relativeVelocity.z, excluded ? 0 : -6, 0.1f);
+        pusher.object().Destroy();
+        crate.object().Destroy();
+    }
+}
+
+TEST(Physics, TriggersReportTrueEntriesAndExitsOnly) {
+    Object& zone = Place("Zone", {}).Add<BoxTrigger>(Vec3{4, 4, 4}).object();
+    auto& zoneWitness = zone.Add<Witness>();
+    Block("Wall", {});
+    Rigidbody& mover = Crate({0, 0, 1}, true);
+    Object& sensor = mover.object().AddChild("Sensor", {0, 0, 20});
+    auto& sphere = sensor.Add<SphereTrigger>(1.0f);
+    auto& sensorWitness = sensor.Add<Witness>();
+    RunFor(0.1f);
+    EXPECT_EQ(zoneWitness.Take(), Lines{"enter Crate"});
+    EXPECT_GT(zoneWitness.stays, 2);
+
+    sphere.SetRadius(19.5f);
+    RunFor(0.1f);
+    EXPECT_EQ(sensorWitness.Take(), Lines{"enter Zone"});
+    sensor.transform().SetLocalScale(Vec3::One * 3);
+    RunFor(0.1f);
+    EXPECT_EQ(sensorWitness.Take(), Lines{"enter Wall"});
+
+    zoneWitness.Take();
+    sensor.SetActive(false);
+    RunFor(0.1f);
+    EXPECT_EQ(zoneWitness.Take(), Lines{});
+    sensor.SetActive(true);
+    RunFor(0.1f);
+    EXPECT_EQ(zoneWitness.Take(), Lines{"enter Sensor"});
+
+    mover.transform().SetPosition({900, 0, 0});
+    RunFor(0.1f);
+    EXPECT_EQ(zoneWitness.Take().size(), 2u);
+    zone.transform().SetPosition({900, 0, 0});
+    RunFor(0.1f);
+    EXPECT_EQ(zoneWitness.Take().size(), 2u);
+}
+
+TEST(Physics, TheMatrixAndIncludeMasksFilterTriggers) {
+    Physics::SetLayerMeets(21, LayerBit(7));
+    Object& sensor = Place("Sensor", {});
+    sensor.SetLayer(21);
+    sensor.Add<BoxTrigger>();
+    auto& witness = sensor.Add<Witness>();
+    Rigidbody& crate = Crate({}, true);
+    RunFor(0.1f);
+    EXPECT_EQ(witness.Take(), Lines{});
+
+    crate.SetIncludeLayers(LayerBit(21));
+    RunFor(0.1f);
+    EXPECT_EQ(witness.Take(), Lines{"enter Crate"});
+}
+
+TEST(Physics, AHandlerMaySwitchOffWhatIsStillToBeReported) {
+    struct Collector : Component {
+        int collected = 0;
+        void OnTriggerEnter(Collider& other) override {
+            ++collected;
+            other.AttachedBody()->object().SetActive(false);
+        }
+    };
+    auto& collector = Place("Zone", {}).Add<BoxTrigger>().object().Add<Collector>();
+    Crate({}, true).object().AddChild("Lid").Add<BoxCollider>();
+    RunFor(0.1f);
+    EXPECT_EQ(collector.collected, 1);
+}
+
+TEST(Physics, QueriesFindTheNearestSurface) {
+    Ground();
+    Place("Ramp", {50, 0, 0}).Add<MeshCollider>(Ramp()).transform().SetLocalScale({1, 0.5f, 1});
+    Place("Ball", {0, 1, 10}).Add<SphereCollider>(1.0f);
+    Place("Zone", {0, 1, 5}).Add<BoxTrigger>();
+    Place("Post", {-20, 1, 0}).Add<CapsuleCollider>(0.5f, 2.0f);
+    const struct {
+        Ray ray;
+        float radius;
+        Triggers triggers;
+        const char* name;
+        float distance;
+    } cases[] = {
+        {{{0, 1, 0}, Vec3::Forward}, 0, Triggers::Hit, "Zone", 4.5f},
+        {{{0, 1, 0}, Vec3::Forward}, 0, Triggers::Ignore, "Ball", 9},
+        {{{0, 1, 0}, Vec3::Forward}, 0.5f, Triggers::Ignore, "Ball", 8.5f},
+        {{{0, 1, 10}, Vec3::Down}, 0, Triggers::Hit, "Ground", 1},
+        {{{0, 1, 0}, {-3, 0, 0}}, 0, Triggers::Hit, "Post", 19.5f},
+        {{{50, 10, 8}, Vec3::Down}, 0, Triggers::Hit, "Ramp", 8},
+        {{{50, 10, 8}, Vec3::Down}, 1, Triggers::Hit, "Ramp", 8 - std::hypot(1.0f, 0.25f)},
+    };
+    for (const auto& [ray, radius, triggers, name, distance] : cases) {
+        const auto hit = Physics::SphereCast(ray, radius, 100, {.triggers = triggers});
+        ASSERT_TRUE(hit) << name;
+        EXPECT_EQ(hit->collider->object().Name(), name);
+        EXPECT_NEAR(hit->distance, distance, 2e-3f) << name;
+        EXPECT_LT(Dot(hit->normal, ray.direction), 0) << name;
+    }
+    EXPECT_FALSE(Physics::Raycast({{0, 1, 0}, Vec3::Forward}, 100, {.layers = LayerBit(3)}));
+    EXPECT_EQ(Physics::OverlapSphere({0, 2.5f, 7.5f}, 2.4f).size(), 2u);
+    EXPECT_NEAR(FindInScene<MeshCollider>()->ClosestPoint({90, 2, 8}).x, 60, 1e-3f);
+
+    const auto crate = Crate({0, 50, 0}).Get<Collider>();
+    const auto overlap = Physics::ComputePenetration(*crate, {{0.8f, 0.1f, 0}}, *crate, {});
+    ASSERT_TRUE(overlap);
+    EXPECT_NEAR(overlap->direction.x * overlap->distance, 0.2f, 1e-4f);
+}
+
+TEST(Physics, AJointHoldsItsAnchorAndLimits) {
+    Rigidbody& tractor = Crate({}, true);
+    Rigidbody& arm = Crate({0, 0, -3});
+    arm.angularDrag = arm.drag = 2;
+    arm.object().Add<Joint>().settings = {.connectedBody = tractor,
+                                          .anchor = {0, 0, 3},
+                                          .pitch = JointAxis::Limited(-30, 10),
+                                          .yaw = JointAxis::Limited(-90, 90)};
+    RunFor(4);
+    EXPECT_NEAR(DeltaAngle(0, arm.transform().Euler().x), -30, 1.5f);
+
+    for (int frame = 0; frame < 600; ++frame) {
+        tractor.transform().SetPosition(tractor.transform().Position() + Vec3::Right * (5 * FrameSeconds));
+        RunFrames();
+    }
+    EXPECT_NEAR(arm.transform().Euler().y, 90, 3);
+    EXPECT_LT(Distance(arm.transform().ToWorldPoint({0, 0, 3}), tractor.Position()), 0.3f);
+
+    tractor.object().Destroy();
+    RunFor(2);
+    EXPECT_LT(arm.Position().y, -6);
+}
+
+TEST(Physics, WheelCollidersCarryRollAndBrake) {
+    Ground();
+    Object& cart = Build("Cart", [](Object& root) {
+        root.Add<Rigidbody>(1400);
+        root.Add<BoxCollider>(Vec3{1.8f, 1, 4}, Vec3{0, 0.8f, 0});
+        for (const float x : {-0.8f, 0.8f}) {
+            for (const float z : {-1.3f, 1.3f}) root.AddChild("Wheel", {x, 0.35f, z}).Add<WheelCollider>();
+        }
+    });
+    Rigidbody& body = *cart.Get<Rigidbody>();
+    body.SetVelocity({4, 0, 10});
+    RunFor(3);
+    EXPECT_NEAR(body.Position().y, 0.05f, 0.03f);
+    EXPECT_GT(body.Velocity().Length(), 8);
+    EXPECT_NEAR(cart.transform().ToLocalDirection(body.Velocity()).x, 0, 0.05f);
+
+    for (const Ref<WheelCollider>& wheel : cart.GetAllInChildren<WheelCollider>()) wheel->brakeTorque = 2000;
+    EXPECT_TRUE(RunUntil([&] { return body.IsSleeping(); }, 8));
+}
+
+TEST(Physics, AWalkerStepsOntoKerbsSlidesAlongWallsAndSetsOffTriggers) {
+    Ground();
+    Block("Pavement", {0, 0, 12}, {40, 0.4f, 20});
+    Block("Wall", {0, 1, 6}, {40, 2, 1});
+    auto& witness = Place("Zone", {1, 1, 1}).Add<BoxTrigger>().object().Add<Witness>();
+    auto& walker = Place("Walker", {0, 0.5f, 0}).Add<CharacterController>();
+    for (int frame = 0; frame < 240; ++frame) {
+        walker.Move(Vec3{2, -2, 2} * FrameSeconds);
+        RunFrames();
+    }
+    EXPECT_TRUE(walker.IsGrounded());
+    EXPECT_LT(Distance(walker.transform().Position(), {8, 0.2f, 5.17f}), 0.05f);
+    EXPECT_LT(Distance(walker.Velocity(), {2, 0, 0}), 0.05f);
+    EXPECT_EQ(witness.Take(), (Lines{"enter Walker", "exit Walker"}));
+}
+
+}  // namespace
