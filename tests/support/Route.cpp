@@ -13,13 +13,12 @@ constexpr int AdvanceReach = 15;
 // A station that leads the other way counts as this much further off, in m.
 constexpr float WrongWayPenalty = 20;
 
-// In order of precedence: the running event's route before the map's roads.
-const std::vector<RouteSource>& RouteSources() {
-    static const std::vector<RouteSource> sources{};
+}  // namespace
+
+std::vector<RouteSource>& RouteSources() {
+    static std::vector<RouteSource> sources{};
     return sources;
 }
-
-}  // namespace
 
 Route FindRoute(const Pose& vehicle) {
     for (const RouteSource& source : RouteSources()) {

@@ -23,6 +23,8 @@ struct Route {
 // Given the vehicle's pose, answers with a route, or one without points when it has none to offer.
 using RouteSource = std::function<Route(const engine::Pose& vehicle)>;
 
+// In order of precedence: the running event's route before the map's roads.
+std::vector<RouteSource>& RouteSources();
 // The route of the first source that has one.
 Route FindRoute(const engine::Pose& vehicle);
 

@@ -182,6 +182,30 @@ TEST_F(Vehicles, KeysAndScreenControlsAreMergedAndBeamsEndDark) {
     EXPECT_EQ(press(*screen.lowBeam), std::pair(false, false));
 }
 
+TEST_F(Vehicles, TheScreenWheelTurnsWithTheFingerAndSwingsBack) {
+    auto& wheel = Object::Create("Wheel").Add<ScreenWheel>();
+    wheel.transform().SetPosition({200, 200, 0});
+    wheel.OnPointerDown({});
+    wheel.OnDrag({.position = {280, 200}, .delta = {80, -80}});
+    RunFrames(5);
+    EXPECT_NEAR(wheel.Value(), 90 / wheel.maxAngle, 1e-3f);
+
+    wheel.OnPointerUp({});
+    RunFor(0.5f);
+    EXPECT_EQ(wheel.Value(), 0);
+}
+
+TEST_F(Vehicles, TheAutopilotCommandBacksOffAWallAndStopsAtTheEndOfItsRoute) {
+    Vehicle& car = AddVehicle();
+    AddBlock({0, 1, 3}, {8, 2, 1});
+    const Vec3 end{80, 0, -6};
+    RouteSources() = {[&](const Pose&) { return Route{.points = {{6, 0, -6}, end}}; }};
+    Play("autopilot 30\ncar");
+    EXPECT_LT(Distance(car.body->Position(), end), 4);
+    EXPECT_LT(car.Speed(), 0.1f);
+    EXPECT_FALSE(FindInScene<Autopilot>() && FindInScene<Autopilot>()->IsEnabled());
+}
+
 TEST_F(Vehicles, ATruckCouplesTowsAndDropsATrailer) {
     for (const float mass : {6000.0f, 50000.0f}) {
         Vehicle& trailer = AddVehicle(Trailer(mass), {{mass / 20, 0, -10}});
