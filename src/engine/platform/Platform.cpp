@@ -8,7 +8,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "engine/core/Profiler.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
@@ -94,9 +96,11 @@ int Platform::Run(const std::string& game, const Action& start) {
         const std::unique_ptr<Window> window = Window::Open(game);
         Files::dataFolder = DataFolder(game);
         EventPump events(*window);
+        if (!AudioDevice::Open()) Log::Warning("There is no sound device; the game will be silent.");
         start();
         RunFrames(*window, events);
         App::Shutdown();
+        AudioDevice::Close();
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{} cannot run. {}\n", game, failure.what());

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 #include "engine/core/App.h"
 #include "engine/core/Component.h"
@@ -112,6 +113,37 @@ TEST_F(PlatformTest, WindowShowsTheFrameAndTakesInputAndSignals) {
     EXPECT_THAT(seen, testing::ElementsAre("click 200,620", "resized", "quit"));
     EXPECT_EQ(std::exchange(Files::dataFolder, home), home + "/Trial");
     EXPECT_EQ(App::systemLanguage, "Turkish");
+}
+
+TEST_F(PlatformTest, TheRealGameShowsItsTitleAndTakesAClickLong) {
+    const VirtualDisplay display;
+    const std::string home = Files::dataFolder + "/Slipangle";
+    Files::CreateFolder(home);
+    Files::Write(home + "/preferences.json", R"({"AdConsent": 0})");
+    const pid_t game = fork();
+    if (game == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        execl((Files::assetFolder + "/../slipangle").c_str(), "slipangle", nullptr);
+        _exit(1);
+    }
+    const auto eventually = [](const std::function<bool()>& condition) {
+        for (int tries = 0; tries < 1200 && !condition(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return condition();
+    };
+    const auto showsDriveButton = [&] {
+        const Color face = display.Pixel(130, 480);
+        return face.r > 0.8f && face.b < 0.2f;
+    };
+    EXPECT_TRUE(eventually(showsDriveButton));
+    display.Do("mousemove 130 480 click 1");
+    const auto stored = [&] { return Files::Read(home + "/preferences.json").value_or(""); };
+    EXPECT_TRUE(eventually([&] { return stored().find("loadSceneIndex") != std::string::npos; }));
+
+    int status = -1;
+    kill(game, SIGTERM);
+    waitpid(game, &status, 0);
+    EXPECT_EQ(status, 0);
 }
 
 TEST_F(PlatformTest, NoDisplayIsOneClearLineAndAFailure) {
