@@ -11,6 +11,7 @@
 #include "engine/core/Text.h"
 #include "engine/math/Random.h"
 #include "engine/storage/Files.h"
+#include "support/FrameRunner.h"
 
 using namespace engine;
 
@@ -19,6 +20,7 @@ namespace {
 
 auto& lines = *new std::vector<LogLine>;
 std::vector<std::string> allowedErrors;
+Action runFrame = [] { App::Frame(FrameSeconds); };
 
 struct TemporaryFolder {
     std::string path = std::filesystem::temp_directory_path() / "slipangle-XXXXXX";
@@ -53,8 +55,12 @@ void UseFreshDataFolder() {
     Files::dataFolder = folder.path;
 }
 
+void SetFrameRunner(Action runner) {
+    runFrame = std::move(runner);
+}
+
 void RunFrames(int count) {
-    for (int i = 0; i < count; ++i) App::Frame(FrameSeconds);
+    for (int i = 0; i < count; ++i) runFrame();
 }
 
 void RunFor(float seconds) {
