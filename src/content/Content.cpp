@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/maps/Maps.h"
 #include "content/scenes/EntryScenes.h"
 #include "content/scenes/garage/GarageScenes.h"
 #include "content/sounds/Sounds.h"
@@ -14,6 +15,7 @@ void RegisterContent() {
     RegisterSounds();
     RegisterEntryScenes();
     RegisterVehicleModels();
+    RegisterMaps();
     RegisterGarageScenes();
     engine::ui::RegisterIconSprites();
 }

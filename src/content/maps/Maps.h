@@ -1,5 +1,5 @@
 // The places of the game. Each Add function puts one into a scene, with its sky and its sun, and gives the sun.
-// Cameras outdoors should see 1000 m far. Ground is on GroundLayer; whatever stands on it is on SceneryLayer.
+// Cameras outdoors should see 1000 m far. Ground is on layer 9; whatever stands on it is on layer 10.
 #pragma once
 
 #include "content/maps/MapData.h"
@@ -7,8 +7,6 @@
 #include "engine/storage/Scenes.h"
 
 namespace content {
-
-inline constexpr int GroundLayer = 9, SceneryLayer = 10;
 
 // The templates of the city's chunk and sectors, and the minimap pictures.
 void RegisterMaps();

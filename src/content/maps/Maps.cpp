@@ -1,0 +1,45 @@
+#include "content/maps/MapParts.h"
+#include "engine/storage/Resources.h"
+
+using namespace engine;
+using namespace kit;
+
+namespace content {
+namespace {
+
+void RegisterMinimap(std::string key, const MapData& (*data)(), void (*draw)(MapPicture&)) {
+    Resources::Register<Texture>(std::move(key), [=] { return MapPicture::Of(data().bounds, draw); });
+}
+
+}  // namespace
+
+void RegisterMaps() {
+    RegisterMinimap("minimaps/drift", DriftTrackData, DrawDriftTrack);
+    RegisterMinimap("minimaps/racing", RacingTrackData, DrawRacingTrack);
+    RegisterMinimap("minimaps/hangar", HangarData, DrawHangar);
+}
+
+Light& AddMap(Scene& scene, std::string name, const Scenery& scenery, const Atmosphere& atmosphere) {
+    scenery.BuildInto(scene.Add(std::move(name)));
+    Object& sun = scene.Add("Sun");
+    sun.transform().SetEuler(Light::GoldenHourEuler);
+    sun.Add<Environment>().atmosphere = atmosphere;
+    return sun.Add<Light>();
+}
+
+Atmosphere Outdoors() {
+    return {.fogStart = 50, .fogEnd = 1000};
+}
+
+MapRoute RouteAlong(std::string name, const Path& path, float width) {
+    constexpr float Spacing = 4;
+    MapRoute route{std::move(name), Resampled(path, Spacing), Distance(path.front(), path.back()) < 1, width};
+    if (route.loop) route.points.pop_back();
+    return route;
+}
+
+MapPlace AreaOf(std::string name, Rect area, float height) {
+    return {std::move(name), {OnGround(area.Center(), height)}, area.Size()};
+}
+
+}  // namespace content
