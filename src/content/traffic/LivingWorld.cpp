@@ -34,8 +34,9 @@ void TuneForTown(TrafficManager& traffic) {
                               .randomFrontSensorSize = 0.5f,
                               .frontSensorSizeBySpeedMultiplier = 5.5f,
                               .vehicleLODDistances = {50, 140, 260}};
-    traffic.vehicleOvertaking.returnLaneCheckRange = {-18, 30};
-    traffic.vehicleOvertaking.overtakeLaneCheckRange = {-30, 35};
+    traffic.vehicleOvertaking.returnLaneCheckRange = {-25, 45};
+    traffic.vehicleOvertaking.overtakeLaneCheckRange = {-30, 55};
+    traffic.vehicleOvertaking.minSensorSizeDuringLaneSwitch = 0.2f;
 }
 
 }  // namespace

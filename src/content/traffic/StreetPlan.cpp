@@ -21,10 +21,10 @@ using Street = StreetPlan::Street;
 // Of two lanes the curve runs nearly down the right one. Vehicles hold a turn for their own lane only when it leads to
 // another offset, and they drift to that slowly: this keeps the drift small where it would end on the kerb.
 constexpr int LeftLane = -3, RightLane = 1, OnlyLane = 0;
-constexpr float ApproachLength = 35;  // m before a junction in which nobody appears or changes lanes
+constexpr float ApproachLength = 30;  // m before a junction, for each lane, in which nobody appears or changes lanes
 constexpr float StoppingLength = 6;   // m before the stop lines that a junction's trigger reaches
 constexpr float StraightWithin = 35;  // degrees
-constexpr float TurnSpeedLimit = 50;  // km/h; the bend itself slows vehicles further
+constexpr float TurnSpeedLimit = 50;  // km/h, also before a stop line; a bend slows vehicles further
 constexpr float MetresPerDensity = 100;
 constexpr float TriggerHeight = 8;  // m
 
@@ -136,7 +136,7 @@ private:
 
     // Gives the road that ends at the far junction.
     TrafficRoad& AddCarriageway(const std::string& name, Course course, const Street& street) {
-        const Course approach = CutEnd(course, std::min(ApproachLength, LengthOf(course) / 2));
+        const Course approach = CutEnd(course, std::min(ApproachLength * street.lanes, LengthOf(course) / 2));
         TrafficRoad& open = AddRoad(name, course, street);
         open.density = street.density * LengthOf(course) / MetresPerDensity;
         open.allowOvertake = street.lanes > 1;
@@ -179,6 +179,9 @@ private:
             }
         }
         if (!controlled) return;
+        for (const Arm& arm : meeting) {
+            if (!arm.hasPriority) arm.arriving->maxSpeed = std::min(arm.arriving->maxSpeed, TurnSpeedLimit);
+        }
         Object& junction = junctions.AddChild(fmt::format("Junction {}", index));
         lights ? AddLights(junction, meeting) : AddGiveWay(junction, meeting);
     }

@@ -7,6 +7,7 @@
 #include "content/traffic/TrafficExtras.h"
 #include "content/traffic/TrafficLayers.h"
 #include "content/vehicles/TrafficModel.h"
+#include "content/vehicles/VehicleMaterials.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Lists.h"
 #include "engine/physics/Rigidbody.h"
@@ -28,10 +29,12 @@ using namespace kit;
 namespace content {
 namespace {
 
-constexpr float GroundClearance = 0.3f;   // m below the collider
-constexpr float LampDistance = 160;       // m
-constexpr float SpringPerKilogram = 220;  // N/m for each kilogram on the wheel
-constexpr float DamperPerKilogram = 18;   // N s/m likewise
+constexpr float GroundClearance = 0.3f;         // m below the collider
+constexpr float LampDistance = 160;             // m
+constexpr float SpringPerKilogram = 220;        // N/m for each kilogram on the wheel
+constexpr float DamperPerKilogram = 18;         // N s/m likewise
+constexpr Vec3 ShadowOverhang{0.15f, 0, 0.3f};  // m
+constexpr float ShadowLift = 0.03f;             // m
 constexpr float BeaconSeconds = 0.22f;
 
 // A roof fitting, and the paints that go with it.
@@ -95,6 +98,7 @@ public:
         ai.vehicleContainer = container.transform();
         AddBody(settings.isTrailer ? root : container);
         AddLevelsOfDetail();
+        AddContactShadow();
         AddWheels();
         AddLamps();
         AddLooks();
@@ -106,7 +110,7 @@ public:
 private:
     void AddBody(Object& holder) {
         Bounds box = model.body;
-        box.min.y += GroundClearance;
+        box.min.y = model.wheels[0].centre.y - model.wheels[0].radius + GroundClearance;
         holder.SetTag(TrafficManager::Instance()->tagsAndLayers.trafficVehicleTag);
         holder.Add<TrafficVehicleAIReferencer>().trafficVehicleAI = ai;
         ai.vehicleBody = holder.Add<Rigidbody>();
@@ -125,6 +129,16 @@ private:
             ai.aiDecalsAndPaints.paintRenderers.emplace_back(paint);
             ai.lodData[level].objects.emplace_back(group);
         }
+    }
+
+    // What moves casts a shadow only near the camera; this grounds it further off.
+    void AddContactShadow() {
+        const MeshPtr blob = CachedMesh("traffic/shadow/" + settings.id, [&] {
+            const Vec3 low = model.body.min - ShadowOverhang, high = model.body.max + ShadowOverhang;
+            const float y = model.wheels[0].centre.y - model.wheels[0].radius + ShadowLift;
+            return Shape().AddQuad({low.x, y, low.z}, {low.x, y, high.z}, {high.x, y, high.z}, {high.x, y, low.z});
+        });
+        Solid(container, "Contact Shadow", blob, ContactShadowMaterial()).drawDistance = LampDistance;
     }
 
     void AddWheels() {

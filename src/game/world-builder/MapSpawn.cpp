@@ -4,12 +4,14 @@
 #include "game/traffic-system/Scripts/PlayerInTraffic.h"
 #include "game/traffic-system/Scripts/TrafficManager.h"
 #include "game/traffic-system/Scripts/TrafficRoad.h"
+#include "game/vehicle/loading/SceneCarLoader.h"
 #include "game/world-builder/Scripts/ChunkController.h"
 
 using namespace engine;
 using namespace Dorvu;
 
 void MapSpawn::OnCreate() {
+    SceneCarLoader::OnReadyCar.Subscribe(this, &MapSpawn::OnReadyCar);
     spawnedChunk = Loader::InstantiateAsync(baseChunk);
     spawnedChunk.OnCompleted(this, [this] { OnChunkLoaded(); });
 }

@@ -15,7 +15,6 @@ public:
 
     engine::Ref<Dorvu::ChunkController> cc;
 
-    void OnReadyCar(engine::Object& car);
     void OnBuildTrafficComleted();
 
     void OnCreate() override;
@@ -23,6 +22,7 @@ public:
 
 private:
     void OnChunkLoaded();
+    void OnReadyCar(engine::Object& car);
 
     engine::InstanceHandle spawnedChunk;
 };

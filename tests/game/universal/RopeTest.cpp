@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
+#include "game/universal/RopeSpiral.h"
+#include "game/universal/RopeVelocityBasedOffset.h"
+#include "support/Harness.h"
+
+using namespace engine;
+using namespace Dorvu;
+using namespace test;
+
+namespace {
+
+TEST(Rope, PinsRoundToTheEvenSegmentAndMustLieOnTheRope) {
+    Object& pin = Object::Create("Pin");
+    auto& rope = pin.Add<Rope>();
+    rope.connections = {{pin, 0.5f}, {pin, 1.2f}};
+    AllowError("Index out of bounds for rope segments.");
+    for (const int count : {4, 5, 6}) {
+        rope.segmentCount = count;
+        rope.GenerateRopeSegments();
+        for (int i = 0; i < count; ++i) EXPECT_EQ(rope.ropeSegments[i].IsConnected(), i == 2);
+    }
+    EXPECT_EQ(Logged("Index out of bounds"), 3);
+}
+
+TEST(Rope, APassCorrectsWhollyFromAPinAndByHalfTowardsOne) {
+    Object& pin = Object::Create("Pin");
+    auto& rope = pin.Add<Rope>();
+    rope.segmentCount = 2;
+    for (const auto& [point, length] : {std::pair{0.0f, 0.5f}, std::pair{1.0f, 0.6f}}) {
+        rope.connections = {{pin, point}};
+        rope.GenerateRopeSegments();
+        rope.ropeSegments[1].currentPosition.y = -0.7f;
+        rope.ApplyConstraints();
+        EXPECT_NEAR(Distance(rope.GetSegmentPosition(0), rope.GetSegmentPosition(1)), length, 1e-5f);
+    }
+}
+
+TEST(Rope, SagsBetweenTwoPinsUntilItLiesOnSomething) {
+    const auto lowestPoint = [](bool collisions) {
+        Object &left = Object::Create("Left"), &right = left.AddChild("Right", {3, 0, 0});
+        auto& rope = left.Add<Rope>();
+        rope.segmentCount = 9;
+        rope.collisions = collisions;
+        rope.collisionRadius = 0.3f;
+        rope.connections = {{left, 0}, {right, 1}};
+        RunFrames();
+        for (int i = 0; i < 9; ++i) {
+            rope.ropeSegments[i].currentPosition = rope.ropeSegments[i].oldPosition = {i * 3 / 8.0f, 0, 0};
+        }
+        RunFor(8);
+        return rope.GetSegmentPosition(4).y;
+    };
+    Object::Create("Table").Add<BoxCollider>(Vec3{10, 2, 10}, Vec3{0, -1.9f, 0});
+    EXPECT_NEAR(lowestPoint(false), -1.2f, 0.1f);
+    EXPECT_NEAR(lowestPoint(true), -0.6f, 0.02f);
+}
+
+TEST(RopeSpiral, CoilsFromItsPinWhereverThatIs) {
+    Object& pin = Object::Create("Pin");
+    auto& line = pin.Add<LineRenderer>();
+    auto& rope = pin.Add<RopeSpiral>();
+    rope.connections = {{pin, 0}};
+    RunFor(1);
+    pin.transform().SetPosition({5, 0, 0});
+    rope.DrawRope();
+    ASSERT_EQ(line.points.size(), 100u);
+    EXPECT_NEAR(Distance(line.points[0], {5, 0, 0}), rope.spiralRadius, 1e-4f);
+}
+
+TEST(RopeVelocityBasedOffset, FollowsTheSpeedAndComesThroughAPause) {
+    Object& hook = Object::Create("Hook");
+    auto& connection = hook.Add<RopeConnection>();
+    auto& offset = hook.AddChild("Weight").Add<RopeVelocityBasedOffset>();
+    offset.maxOffset = {0, 0, 1};
+    connection.currentVelocity = {10, 0, 0};
+    for (const float expected : {0.5f, 0.1f}) {
+        offset.OnPhysicsStep();
+        EXPECT_FLOAT_EQ(offset.transform().LocalPosition().z, expected);
+    }
+    Time::SetScale(0);
+    RunFrames(3);
+    EXPECT_EQ(connection.currentVelocity, (Vec3{10, 0, 0}));
+}
+
+}  // namespace
