@@ -14,6 +14,7 @@
 #include "game/classic/core/settings/SettingAppliers.h"
 #include "game/classic/core/settings/SettingManager.h"
 #include "game/classic/core/widgets/SelectedHelper.h"
+#include "game/missions/AnalyticsApi.h"
 #include "game/vehicle/records/AllCarData.h"
 
 using namespace engine;
@@ -59,6 +60,7 @@ void AddMusic(Object& root, bool playOnStart) {
 void AddLastingManagers(Scene& scene) {
     if (!SoundManagerScene::Instance) AddSoundManager(scene.Add("SoundManager"));
     if (!AdManager::Instance) scene.Add("AdManager").Add<AdManager>();
+    if (!AnalyticsApi::Instance) scene.Add("Analytics").Add<AnalyticsApi>();
 }
 
 void AddClassicManagers(Scene& scene, const ClassicSceneParts& parts) {
