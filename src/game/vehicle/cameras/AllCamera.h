@@ -44,6 +44,7 @@ public:
     void SuspansionTravel();
     float speedNormalize() const { return speedShare; }
 
+    void OnEnable() override;
     void OnPhysicsStep() override;
     void OnLateUpdate() override;
 

@@ -28,6 +28,9 @@ public:
     engine::Ref<engine::Object> spawnedCar;
     bool carLoading = false;
 
+    // GARAGE in a scene without a loader.
+    static CarLoadType SceneLoadType() { return Instance ? Instance->carLoadType : CarLoadType::GARAGE; }
+
     void LoadCurrentCar();
     // Loads with the scene's load type, whatever is asked for.
     void LoadCarWithID(const std::string& id, CarLoadType loadType);
@@ -53,7 +56,10 @@ private:
     void RefreshOwnedCars();
     void StepCar(int step);
     void OnCurrentCarSold(const std::string& nextId);
+    void LoadListedCar(CarLoadType loadType);
     void LoadAndSpawnCar(const AllCarData::CarData& carData, int index, CarLoadType loadType);
-    void MoveToLastPosition();
-    void OnCarLoaded(const engine::InstanceHandle& load, const std::optional<InventoryCarList>& owned);
+    void OnCarLoaded(const engine::Ref<engine::Object>& car);
+
+    // The owned car that was asked for: the list may change while it loads.
+    std::optional<InventoryCarList> requestedCar;
 };
