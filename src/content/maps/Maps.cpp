@@ -17,6 +17,8 @@ void RegisterMaps() {
     RegisterMinimap("minimaps/drift", DriftTrackData, DrawDriftTrack);
     RegisterMinimap("minimaps/racing", RacingTrackData, DrawRacingTrack);
     RegisterMinimap("minimaps/hangar", HangarData, DrawHangar);
+    RegisterMinimap("minimaps/city", CityData, DrawCity);
+    RegisterCityTemplates();
 }
 
 Light& AddMap(Scene& scene, std::string name, const Scenery& scenery, const Atmosphere& atmosphere) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/kit/Shapes.h"
+#include "content/vehicles/TrafficModel.h"
 
 using namespace engine;
 using namespace kit;
@@ -54,6 +55,15 @@ Prop PalmTree() {
         Shape(frond).RepeatAround(Vec3::Up, 5).Add(frond.Turn(-32, 36, 0).RepeatAround(Vec3::Up, 4)).Move(Crown);
     tree.Add(Rod({0, -0.5f, 0}, Knee, 0.24f, Wood)).Add(Rod(Knee - Vec3::Up * 0.1f, Crown, 0.19f, Wood));
     return {tree.ToMesh(), 210, {0.45f, 3, 0.45f}};
+}
+
+Prop Car(std::string_view id, std::uint32_t paint) {
+    const TrafficModel& model = TrafficModel::Of(id);
+    const TrafficModel::Lod& lod = model.lods[1];
+    const MeshPtr mesh = Mesh::Create(lod.paint->vertices, lod.paint->subMeshes.front());
+    for (Vertex& vertex : mesh->vertices) vertex.color = Rgba8::From(vertex.color.ToColor() * Color::Hex(paint));
+    mesh->Append(*lod.trim, {});
+    return {mesh, 75, model.body.Size().WithY(model.body.max.y), Surface::Gloss};
 }
 
 }  // namespace
@@ -188,6 +198,13 @@ const Prop& props::Drum() {
         60,
         {0.55f, 0.9f, 0.55f}};
     return prop;
+}
+
+const Prop& props::ParkedCar(RandomStream& random) {
+    static const std::array cars{Car("sedan", 0x2C4F86),   Car("sedan", 0xC9CCD2), Car("compact", 0xD8402E),
+                                 Car("compact", 0xF0C030), Car("suv", 0x2F5A48),   Car("pickup", 0xC8702C),
+                                 Car("van", 0xEEEBE2)};
+    return random.Pick(cars);
 }
 
 void Plant(Scenery& scenery, Tree tree, Vec3 position, RandomStream& random, float scale) {

@@ -39,6 +39,8 @@ const kit::Prop& Floodlight();
 const kit::Prop& Parasol();
 const kit::Prop& TyreStack();
 const kit::Prop& Drum();
+// One of a few, facing along z.
+const kit::Prop& ParkedCar(engine::RandomStream& random);
 }  // namespace props
 
 void Plant(kit::Scenery& scenery, Tree tree, engine::Vec3 position, engine::RandomStream& random, float scale = 1);

@@ -211,7 +211,7 @@ private:
     static void AddLights(Object& junction, const std::vector<Arm>& meeting) {
         auto& lights = junction.Add<TrafficLights>();
         for (const Arm& arm : meeting) {
-            const float toKerb = arm.street->HalfWidth() - CurveOffset(*arm.street);
+            const float toKerb = arm.street->HalfWidth() + arm.street->shoulder - CurveOffset(*arm.street);
             const Pose kerb{junction.transform().ToWorldPoint(arm.entry.position + arm.entry.Right() * toKerb),
                             junction.transform().Rotation() * Quat::LookRotation(arm.entry.heading.WithY(0))};
             lights.lightGroups.push_back({{BuildTrafficSignal(junction, kerb, arm.street->lanes)}});

@@ -23,6 +23,7 @@ struct StreetPlan {
         kit::Path centreLine;
         int lanes = 1;          // each way: 1 or 2
         float median = 0;       // m between the two directions
+        float shoulder = 0;     // m between the outer lane and the kerb
         float speedLimit = 50;  // km/h, 90 at most
         float density = 1;      // how busy it is for its length
         bool heavy = false;     // buses and semi-trucks may use it; such streets must form loops

@@ -38,7 +38,7 @@ Color Tarmac(Vec2 uv, float wear) {
 void Crack(PixelBuffer& pixels, Vec2 from, Vec2 heading, int steps, RandomStream& random) {
     for (int i = 0; i < steps; ++i) {
         const Vec2 to = from + heading + random.InsideUnitCircle() * 5;
-        pixels.StrokeLine(from, to, 1.1f, Color::Hex(0x2C2C30, 0.35f));
+        pixels.StrokeLine(from, to, 1.1f, Color::Hex(0x2C2C30, 0.2f));
         from = to;
     }
 }

@@ -195,10 +195,9 @@ Shape Line(const Path& path, float offset, float width) {
 
 Shape Dashes(const Path& path, float offset, float width, float dash, float gap) {
     Shape dashes;
-    for (const Pose& pose : Spread(Offset(path, offset), dash + gap)) {
-        const Vec3 half = pose.rotation * Vec3::Forward * (dash / 2);
-        dashes.Add(Line({pose.position - half, pose.position + half}, 0, width));
-    }
+    const float length = LengthOf(path);
+    for (float from = Repeat(length + gap, dash + gap) / 2; from + dash <= length; from += dash + gap)
+        dashes.Add(Line(Slice(path, from, from + dash), offset, width));
     return dashes;
 }
 

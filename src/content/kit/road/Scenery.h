@@ -52,6 +52,7 @@ public:
     // A board four times as wide as high, unless `height` says otherwise, that is read looking along z.
     void AddSign(Sign sign, engine::Vec3 bottomCentre, float width, float height = 0);
     void Place(const Prop& prop, engine::Vec3 position, float yaw = 0, float scale = 1);
+    void PlaceAt(const Prop& prop, const engine::Pose& pose) { props.push_back({prop, InWorld(pose), 1}); }
 
     // These are felt but not seen.
     void AddFloor(Shape shape);

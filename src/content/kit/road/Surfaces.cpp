@@ -39,6 +39,7 @@ MaterialPtr Make(Surface surface) {
         case Surface::Stain: return Decal(Shader::Unlit, BlendMode::Alpha, 2);
         case Surface::Glow: return materials::Glow();
         case Surface::Plain: return materials::Matte();
+        case Surface::Gloss: return materials::Gloss();
         case Surface::Cladding: return Painted(128, 128, Cladding);
         case Surface::RoofTiles: return Painted(128, 128, RoofTiles);
         case Surface::Crowd: return Painted(256, 256, Crowd);
@@ -64,7 +65,7 @@ MaterialPtr MaterialOf(Surface surface) {
 
 float TileSizeOf(Surface surface) {
     switch (surface) {
-        case Surface::Road: return 7.2f;
+        case Surface::Road: return 8;
         case Surface::Asphalt: return 9;
         case Surface::Concrete: return 12;
         case Surface::Grass: return 18;

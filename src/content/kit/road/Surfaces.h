@@ -19,6 +19,7 @@ enum class Surface {
     Glow,
     // What stands on it.
     Plain,
+    Gloss,
     Cladding,  // ribbed sheet metal
     RoofTiles,
     Crowd,
