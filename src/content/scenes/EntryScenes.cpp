@@ -1,11 +1,9 @@
 #include "content/scenes/EntryScenes.h"
 
 #include "content/scenes/ClassicManagers.h"
+#include "content/scenes/TitlePicture.h"
 #include "content/screens/classic/Overlays.h"
-#include "content/vehicles/CarModel.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "game/classic/core/loading/SceneLoad.h"
 #include "game/classic/core/loading/SceneLoaderManager.h"
 #include "game/classic/core/settings/SettingManager.h"
@@ -21,19 +19,11 @@ namespace {
 constexpr float ClassicTimeScale = 0.85f;
 constexpr int TipCount = 6;
 
-void BuildTitlePicture(Scene& scene) {
-    scene.Add("Sun").Add<Light>().transform().SetEuler(Light::GoldenHourEuler);
-    BuildCarModel(scene.Add("Car"), "squall");
-    Transform& camera = scene.Add("Camera").Add<Camera>().transform();
-    camera.SetPosition({-4, 1, 5});
-    camera.LookAt({1, 0.8f, 1});
-}
-
 void BuildTitle(Scene& scene) {
     AddLastingManagers(scene);
     Object& managers = scene.Add("Managers");
     managers.Add<SettingManager>();
-    BuildTitlePicture(scene);
+    AddTitlePicture(scene);
 
     const auto canvas = kit::Canvas(scene.Add("Title"));
     kit::EdgeShade(canvas, Align::Left, 760, 0.7f);
