@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "support/MapRoutes.h"
+
 using namespace engine;
 
 namespace test {
@@ -16,7 +18,7 @@ constexpr float WrongWayPenalty = 20;
 }  // namespace
 
 std::vector<RouteSource>& RouteSources() {
-    static std::vector<RouteSource> sources{};
+    static std::vector<RouteSource> sources{RouteOnMap};
     return sources;
 }
 

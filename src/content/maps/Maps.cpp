@@ -30,7 +30,7 @@ Light& AddMap(Scene& scene, std::string name, const Scenery& scenery, const Atmo
 }
 
 Atmosphere Outdoors() {
-    return {.fogStart = 50, .fogEnd = 1000};
+    return {.horizon = Color::Hex(0xD6C2B8), .fogStart = 130, .fogEnd = 1000};
 }
 
 MapRoute RouteAlong(std::string name, const Path& path, float width) {

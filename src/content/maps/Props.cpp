@@ -29,7 +29,7 @@ Prop Broadleaf(Color leaves) {
     Shape tree = Rod({0, -0.5f, 0}, {0.1f, 4, 0}, 0.24f, Bark, 3);
     tree.Add(Foliage({0.5f, 5.9f, 0.2f}, 2.7f, leaves, 20));
     tree.Add(Foliage({-1.3f, 4.4f, -0.6f}, 2, leaves.Shaded(0.92f), -50));
-    return {tree.ToMesh(), 210, {0.45f, 3, 0.45f}};
+    return {tree.ToMesh(), 175, {0.45f, 3, 0.45f}};
 }
 
 Prop PineTree() {
@@ -90,7 +90,7 @@ Shape Grassy(Shape shape) {
 
 Shape TyreMarks(const Path& path, float sway, RandomStream& random) {
     constexpr float HalfTrack = 0.78f, Width = 0.28f;
-    const float phase = random.Range(0.0f, 2 * Pi), strength = random.Range(0.16f, 0.36f);
+    const float phase = random.Range(0.0f, 2 * Pi), strength = random.Range(0.25f, 0.5f);
     Path wandering = Resampled(path, 3);
     const Path aside = Offset(wandering, 1);
     for (std::size_t i = 0; i < aside.size(); ++i)
@@ -291,7 +291,7 @@ void AddHills(Scenery& scenery, const Path& foot, float height, float depth) {
     }
     scenery.Add(Surface::Plain, Loft(rows).FaceTowards(Vec3::Up).ForEachVertex([&](Vertex& v) {
         const Color woods =
-            Lerp(Color::Hex(0x3F6B42), Color::Hex(0x7C9450), Noise(v.position.x / 60, v.position.z / 60));
+            Lerp(Color::Hex(0x24503A), Color::Hex(0x587A42), Noise(v.position.x / 60, v.position.z / 60));
         v.color = Rgba8::From(Lerp(woods, Color::Hex(0x948C80), InverseLerp(0.65f, 1.1f, v.position.y / height)));
     }));
 }

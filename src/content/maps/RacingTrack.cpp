@@ -61,10 +61,10 @@ void AddCornerFurniture(Scenery& scenery) {
         for (const Pose& post : Spread(Offset(rightHander, -Edge - 0.9f), 22)) {
             const Scenery::Frame frame(scenery,
                                        Standing(Track().Draped(post.position), YawOf(post.rotation * Vec3::Left)));
-            const Vec3 half = Vec3::Right * (3 * inside);
+            const Vec3 half = Vec3::Right * 3;
             Rect uv = UvOf(Sign::Chevrons);
             if (inside < 0) std::swap(uv.min.x, uv.max.x);
-            scenery.Add(Surface::Signs, Upright(-Abs(half), Abs(half), 1.5f, uv).Move({0, 1.2f, 0}));
+            scenery.Add(Surface::Signs, Upright(-half, half, 1.5f, uv).Move({0, 1.2f, 0}));
         }
     }
 }

@@ -19,7 +19,7 @@ constexpr Color Red = Color::Hex(0xFF2A1E), Amber = Color::Hex(0xFFB01E), Green 
 constexpr float PoleX = 0.9f, PoleZ = 1.5f, PoleHeight = 6.4f, PoleRadius = 0.11f;  // m
 constexpr float LensRadius = 0.19f, LensPitch = 0.46f, HeadDepth = 0.3f;            // m
 constexpr float UnlitShade = 0.22f;
-constexpr float DrawDistance = 260;                      // m
+constexpr float DrawDistance = 170;                      // m
 constexpr float BlockerDepth = 1.5f, BlockerHeight = 4;  // m
 constexpr Vec3 WalkHead{PoleX, 2.3f, PoleZ + 0.3f};
 

@@ -11,7 +11,7 @@ namespace {
 
 // Low, so that a car that brushes a wall slides along it.
 constexpr float WallFriction = 0.08f;
-constexpr float MarkingDistance = 170;  // m
+constexpr float MarkingDistance = 120;  // m
 
 std::shared_ptr<const CollisionMesh> CollisionMeshOf(Shape shape) {
     const MeshPtr welded = shape.ForEachVertex([](Vertex& v) { v = {v.position}; }).ToMesh();

@@ -49,7 +49,7 @@ MaterialPtr Make(Surface surface) {
         case Surface::Flats: return Painted(512, 512, Flats);
         case Surface::Brick: return Painted(512, 512, Brick);
         case Surface::Plaster: return Painted(512, 512, Plaster);
-        case Surface::Shops: return Painted(2048, 128, Shops);
+        case Surface::Shops: return Painted(2048, 256, Shops);
     }
     return nullptr;
 }

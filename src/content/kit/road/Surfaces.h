@@ -30,10 +30,10 @@ enum class Surface {
     Flats,
     Brick,
     Plaster,
-    Shops,  // one storey of ShopCount fronts
+    Shops,  // ShopRows different storeys of ShopCount fronts
 };
 
-inline constexpr int FacadeBays = 4, ShopCount = 8;
+inline constexpr int FacadeBays = 4, ShopCount = 8, ShopRows = 2;
 inline constexpr float BayWidth = 3.2f, StoreyHeight = 3.3f, ShopWidth = 8, ShopHeight = 4.4f;
 
 // The boards of Surface::Signs, each four times as wide as high. The first AdvertCount are adverts.

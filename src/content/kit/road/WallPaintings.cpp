@@ -185,17 +185,26 @@ void Plaster(PixelBuffer& pixels) {
 }
 
 void Shops(PixelBuffer& pixels) {
-    constexpr std::array<Board, ShopCount> Fronts{{{"CAFE LUMO", 0xB8352E, 0xFFF4DC},
-                                                   {"ORVO BOOKS", 0x1F4A6E, 0xF6DFA0},
-                                                   {"NOODLE BAR", 0xE8A52A, 0x2A1A14},
-                                                   {"TILLA MODE", 0x26262C, 0xFFFFFF},
-                                                   {"GROCER", 0x2F7D4C, 0xFFFFFF},
-                                                   {"VELDA AUDIO", 0x6A3A8C, 0xFFFFFF},
-                                                   {"BAKERY", 0xD8683A, 0xFFF4DC},
-                                                   {"SURF & SKATE", 0x1E9AA6, 0xFFFFFF}}};
+    constexpr std::array<Board, ShopCount * ShopRows> Fronts{{{"CAFE LUMO", 0xB8352E, 0xFFF4DC},
+                                                              {"ORVO BOOKS", 0x1F4A6E, 0xF6DFA0},
+                                                              {"NOODLE BAR", 0xE8A52A, 0x2A1A14},
+                                                              {"TILLA MODE", 0x26262C, 0xFFFFFF},
+                                                              {"GROCER", 0x2F7D4C, 0xFFFFFF},
+                                                              {"VELDA AUDIO", 0x6A3A8C, 0xFFFFFF},
+                                                              {"BAKERY", 0xD8683A, 0xFFF4DC},
+                                                              {"SURF & SKATE", 0x1E9AA6, 0xFFFFFF},
+                                                              {"PIZZA NOVI", 0x2C6B3C, 0xFFE9C0},
+                                                              {"PHARMACY", 0xEDEAE2, 0x1F8F58},
+                                                              {"FLOWERS", 0xD8608C, 0xFFFFFF},
+                                                              {"SPEED SHOP", 0x1B1E26, 0xFF8A3C},
+                                                              {"GELATO", 0x62BCD0, 0x1B2A4A},
+                                                              {"BARBER", 0x7A2A2E, 0xFFFFFF},
+                                                              {"DINER 24", 0xC8202E, 0xFFFFFF},
+                                                              {"HOTEL MIRAVO", 0x22324E, 0xE8C46A}}};
     RandomStream random(3);
     pixels.Fill(Color::White);
-    for (int i = 0; i < ShopCount; ++i) ShopFront(CellOf(pixels, i, ShopCount, 1), Fronts[i], i % 2 == 0, random);
+    for (int i = 0; i < ShopCount * ShopRows; ++i)
+        ShopFront(CellOf(pixels, i, ShopCount, ShopRows), Fronts[i], i % 2 == 0, random);
 }
 
 void Signs(PixelBuffer& pixels) {

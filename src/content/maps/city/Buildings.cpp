@@ -35,6 +35,10 @@ struct Mass {
     }
 };
 
+bool IsSeenFromBelow(const Shape::Triangle& triangle) {
+    return triangle.corners[0].normal.y < 0.5f;
+}
+
 Mass MassOn(Vec2 site) {
     return {{0, 0, site.y / 2}, site};
 }
@@ -61,21 +65,23 @@ Mass AddStoreys(Scenery& scenery, const Mass& mass, int storeys, Surface facade,
 }
 
 Mass AddShops(Plot& plot, const Mass& mass) {
-    plot.body.Add(Surface::Shops, Walls(mass, ShopHeight, ShopWidth, ShopCount, {0.01f, 0.99f}, plot.random));
+    const float row = static_cast<float>(plot.random.Range(0, ShopRows));
+    plot.body.Add(Surface::Shops, Walls(mass, ShopHeight, ShopWidth, ShopCount,
+                                        Vec2{row + 0.01f, row + 0.99f} / ShopRows, plot.random));
     plot.body.AddObstacle(mass.base + Vec3::Up * 8, OnGround(mass.size, 16 + 2 * Footing));
-    plot.detail.Add(
-        Surface::Plain,
-        mass.Inset(0.05f).Raised(-Footing).Solid(Footing, Stone.Shaded(0.7f)).Where([](const auto& triangle) {
-            return triangle.corners[0].normal.y < 0.5f;
-        }));
+    const bool onSlope = plot.centre.y > 2 * RoadNetwork::KerbHeight;
+    if (onSlope)
+        plot.detail.Add(Surface::Plain,
+                        mass.Inset(0.05f).Raised(-Footing).Solid(Footing, Stone.Shaded(0.7f)).Where(IsSeenFromBelow));
     return mass.Raised(ShopHeight);
 }
 
 // A ledge that is seen from below.
 void AddCornice(Plot& plot, const Mass& top, Color color, float reach = 0.35f) {
     constexpr float Height = 0.55f;
-    plot.detail.Add(Surface::Plain,
-                    Box(top.base + Vec3::Up * 0.1f, OnGround(top.Inset(-reach).size, Height)).Tint(color));
+    plot.detail.Add(
+        Surface::Plain,
+        Box(top.base + Vec3::Up * 0.1f, OnGround(top.Inset(-reach).size, Height)).Where(IsSeenFromBelow).Tint(color));
 }
 
 void AddFlatRoof(Scenery& scenery, const Mass& top) {
@@ -143,7 +149,7 @@ void MidRise(Plot& plot, Vec2 size) {
     RandomStream& random = plot.random;
     const Surface facade = random.Pick(Facades);
     const Color color = Color::Hex(facade == Surface::Flats ? random.Pick(Pastels) : random.Pick(Renders));
-    const Mass top = AddStoreys(plot.body, AddShops(plot, MassOn(size)), random.Range(2, 7), facade, color, random);
+    const Mass top = AddStoreys(plot.body, AddShops(plot, MassOn(size)), random.Range(2, 6), facade, color, random);
     AddFlatRoof(plot.body, top);
     AddCornice(plot, top, Chalk.Shaded(0.9f));
     if (random.Chance(0.25f)) AddBladeSign(plot, size);

@@ -17,6 +17,8 @@ using namespace city;
 
 constexpr float SectorReach = 230;  // m from a block within which its details are there
 constexpr float SquareSize = 240;
+// Nearly along the avenues, so that it reaches down between the buildings.
+constexpr Vec3 SunEuler{27, 20, 0};
 
 struct Model {
     Scenery roads;
@@ -117,7 +119,11 @@ Light& AddCity(Scene& scene) {
     Object& skyline = scene.Add("Skyline");
     for (const Plot& plot : TheModel().blocks) plot.tall.BuildInto(skyline);
     TheModel().outskirts.tall.BuildInto(skyline);
-    return AddMap(scene, "Horizon", horizon, Outdoors());
+    Atmosphere atmosphere = Outdoors();
+    atmosphere.ambientIntensity = 1.25f;  // many streets lie in shade
+    Light& sun = AddMap(scene, "City", horizon, atmosphere);
+    sun.transform().SetEuler(SunEuler);
+    return sun;
 }
 
 void DrawCity(MapPicture& picture) {
@@ -138,7 +144,8 @@ void DrawCity(MapPicture& picture) {
     for (const Plot& plot : TheModel().blocks) {
         const District district = DistrictAt(plot.centre);
         picture.Area(plot.block.outline, ColourOf(district));
-        for (const Path& footprint : plot.footprints) picture.Area(footprint, MapPicture::Built);
+        for (const Path& footprint : plot.buildings) picture.Area(footprint, MapPicture::Built);
+        for (const Path& shore : plot.ponds) picture.Area(shore, MapPicture::Water);
         if (const MapPlace* lot = LotOf(district))
             picture.Area(Rect{lot->pose.position.XZ() - lot->size / 2, lot->pose.position.XZ() + lot->size / 2},
                          MapPicture::Lot);

@@ -14,7 +14,7 @@ namespace {
 constexpr int Last = 8;
 constexpr std::array<float, Last + 1> Lines{-RingReach, -530, -350, -180, -20, 130, 290, 490, RingReach};
 constexpr float RingCornerRadius = 150;
-constexpr int GiftCount = 39;
+constexpr std::size_t GiftCount = 39;
 
 // Both tables have north at the top.
 constexpr std::array<std::string_view, Last> Districts{
@@ -125,9 +125,9 @@ Path Through(std::string_view words) {
 const std::map<District, MapPlace>& Lots() {
     constexpr float Level = RoadNetwork::KerbHeight;
     static const std::map<District, MapPlace> lots{
-        {District::StadiumLot, AreaOf("StadiumLot", {{-305, -488}, {-215, -388}}, Level)},
-        {District::MarketLot, AreaOf("MarketLot", {{510, 40}, {620, 230}}, Level)},
-        {District::HarbourLot, AreaOf("HarbourLot", {{30, -680}, {240, -560}}, Level)},
+        {District::StadiumLot, AreaOf("StadiumLot", {{-312, -478}, {-222, -382}}, Level)},
+        {District::MarketLot, AreaOf("MarketLot", {{510, 70}, {620, 200}}, Level)},
+        {District::HarbourLot, AreaOf("HarbourLot", {{60, -680}, {210, -560}}, Level)},
         {District::Depot, AreaOf("Depot", {{175, -490}, {272, -390}}, Level)},
         {District::Destination, AreaOf("Destination", {{310, 540}, {430, 650}}, Level)},
     };
@@ -171,11 +171,20 @@ void AddStreetRoutes(MapData& map) {
 }
 
 void AddGifts(MapData& map) {
-    const auto& blocks = Roads().Blocks();
-    for (std::size_t i = 0; i < GiftCount; ++i) {
-        const auto& frontages = blocks[i * blocks.size() / GiftCount].frontages;
-        map.places.push_back({"Gift", {frontages[i % frontages.size()].corner}});
+    std::vector<Vec3> gifts;
+    for (const auto& lot : Lots()) gifts.push_back(lot.second.pose.position + Vec3{DriftRadius, 0, 0});
+    // Each of the others takes the street corner that is furthest from all so far.
+    std::vector<Vec3> corners;
+    for (const RoadNetwork::Block& block : Roads().Blocks()) {
+        for (const RoadNetwork::Frontage& frontage : block.frontages) corners.push_back(frontage.corner);
     }
+    const auto roomAt = [&](Vec3 corner) {
+        float room = Infinity;
+        for (const Vec3 gift : gifts) room = std::min(room, Distance(gift, corner));
+        return room;
+    };
+    while (gifts.size() < GiftCount) gifts.push_back(std::ranges::max(corners, {}, roomAt));
+    for (const Vec3 gift : gifts) map.places.push_back({"Gift", {gift}});
 }
 
 }  // namespace
@@ -211,7 +220,8 @@ const content::MapData& content::CityData() {
         AddStreetRoutes(map);
         for (const auto& [district, lot] : Lots()) {
             map.places.push_back(lot);
-            if (lot.name.ends_with("Lot")) map.routes.push_back(RouteAlong(lot.name, FigureOfEight(lot.pose, 19), 14));
+            if (lot.name.ends_with("Lot"))
+                map.routes.push_back(RouteAlong(lot.name, FigureOfEight(lot.pose, DriftRadius), 14));
         }
         AddGifts(map);
         map.spawn = map.Route("Tour").PoseAt(15);

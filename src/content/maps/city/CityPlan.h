@@ -24,7 +24,8 @@ enum class District : char {
     Destination = 'T',
 };
 
-inline constexpr float RingReach = 720;  // m from the middle to each side of the ring road
+inline constexpr float RingReach = 720;   // m from the middle to each side of the ring road
+inline constexpr float DriftRadius = 19;  // m, of the circles on the lots
 inline constexpr kit::RoadProfile SideStreet{1, 0, 3.2f}, Avenue{2, 0.6f, 0.4f}, Ring{2, 3, 2.2f};
 
 const kit::RoadNetwork& Roads();

@@ -1,6 +1,7 @@
 #include "content/maps/city/Districts.h"
 
 #include <algorithm>
+#include <array>
 
 #include "content/kit/Shapes.h"
 #include "content/maps/Maps.h"
@@ -55,14 +56,15 @@ void Furnish(Plot& plot, const Prop& lamp, std::initializer_list<Tree> trees) {
     });
 }
 
-// Most parked cars are scenery; one in each block is a real vehicle, and one gap may hold a road event.
+// Most parked cars are scenery, which is cheaper; some blocks have a real vehicle among them, or a road event.
 void Park(Plot& plot, float chance) {
     int parked = 0;
     plot.AlongKerbs(24, -1.2f, [&](const Frontage& frontage, const Pose& pose, int) {
         if (frontage.profile != SideStreet || !plot.random.Chance(chance) || IsKeptClear(pose.position)) return;
-        if (++parked == 2)
+        if (++parked == 2 && plot.random.Chance(0.25f))
             return plot.livingProps.push_back([pose](Object& sector) { AddParkedVehicle(sector, pose); });
-        if (parked == 4) return plot.livingProps.push_back([pose](Object& sector) { AddRoadEventSpot(sector, pose); });
+        if (parked == 4 && plot.random.Chance(0.6f))
+            return plot.livingProps.push_back([pose](Object& sector) { AddRoadEventSpot(sector, pose); });
         plot.detail.PlaceAt(props::ParkedCar(plot.random), pose);
     });
 }
@@ -103,11 +105,32 @@ void Midtown(Plot& plot) {
     Park(plot, 0.5f);
 }
 
+// Strings of pennants over the side streets. Each block hangs those of the streets to its west and north.
+void AddBunting(Plot& plot) {
+    constexpr std::array Cloths{Red, Yellow, Chalk, Blue, Color::Hex(0x3E9C6B)};
+    constexpr int Pennants = 15;
+    constexpr float Height = 7.3f, Sag = 2.6f;
+    const float span = 2 * (SideStreet.HalfWidth() + RoadNetwork::PavementWidth);
+    const Path string = kit::Curve({0, Height, 0}, {-span / 2, Height - Sag, 0}, {-span, Height, 0}, Pennants);
+    Shape bunting;
+    for (int i = 0; i < Pennants; ++i) {
+        const Vec3 tip = (string[i] + string[i + 1]) / 2 + Vec3::Down * 0.85f;
+        bunting.Add(Shape().AddTriangle(string[i], string[i + 1], tip).Tint(Cloths[i % Cloths.size()]));
+    }
+    static const Prop prop{bunting.Add(Shape(bunting).Flip()).ToMesh(), 90};
+    plot.AlongKerbs(42, RoadNetwork::PavementWidth, [&](const Frontage& frontage, const Pose& pose, int) {
+        const Vec3 heading = pose.rotation * Vec3::Forward, across = pose.position + pose.rotation * Vec3{-60, 0, 0};
+        if (frontage.profile == SideStreet && heading.x + heading.z > 0 && DistrictAt(across) == District::OldTown)
+            plot.detail.PlaceAt(prop, pose);
+    });
+}
+
 void OldTown(Plot& plot) {
     plot.Lay(Surface::Paving, Cobbles, Cobbles);
     AddSquare(plot, {-400, 0, -200}, 56, AddClockTower, Tree::Lime);
     plot.LineStreets({.width = {13, 22}, .depth = {11, 14}}, TownHouse);
     Furnish(plot, props::Lantern(), {Tree::Blossom, Tree::Lime});
+    AddBunting(plot);
     Park(plot, 0.4f);
 }
 
@@ -129,6 +152,7 @@ void Gardens(Plot& plot) {
     AddLandmark(plot, {-75, 0, 50}, {64, 24}, AddFerrisWheel, 40);
     const Vec3 middle = plot.centre + Vec3::Up * 0.04f;
     const Path shore = Arc(middle, PondRadius, 0, 360, 24);
+    plot.ponds.push_back(shore);
     plot.Reserve({middle}, Vec2{1, 1} * (2 * PondRadius + 30));
     plot.body.AddTiled(Surface::Water, Fan(Offset(shore, 0, 0.25f), middle + Vec3::Up * 0.25f).Tint(Sea));
     plot.body.AddGround(Surface::Paving, Ribbon(shore, -14, 0).Tint(Cobbles));
@@ -183,23 +207,50 @@ void Arena(Plot& plot) {
     plot.livingProps.push_back([at = plot.centre](Object& sector) { AddFireworks(sector, {at}, Orange); });
 }
 
-// Parking bays down both sides, worn by those who come to drift.
-void PaintLot(Plot& plot, const MapPlace& lot, bool drifted) {
-    constexpr float Bay = 3;
-    const Vec2 half = lot.size / 2;
-    const Scenery::Frame frame(plot.detail, lot.pose);
-    const int bays = FloorToInt(lot.size.y / Bay);
-    Shape lines = Patch({{half.x - 5.5f, -half.y}, {half.x, 0.14f - half.y}}).Repeat({0, 0, Bay}, bays + 1);
-    plot.detail.Add(Surface::Marking, lines.Mirror().Tint(drifted ? Chalk : Yellow));
+// Double rows of parking bays, with lanes between.
+void PaintBays(Plot& plot, const MapPlace& lot, Color color, float bayWidth, float bayLength) {
+    const float pitch = 2 * bayLength + 9;
+    const int rows = FloorToInt(lot.size.x / pitch), bays = FloorToInt(lot.size.y / bayWidth) - 2;
+    Shape row = Patch({{-bayLength, 0}, {bayLength, 0.16f}}).Repeat({0, 0, bayWidth}, bays + 1);
+    row.Add(Patch({{-0.08f, 0}, {0.08f, bays * bayWidth}})).Repeat({pitch, 0, 0}, rows);
+    plot.detail.Add(Surface::Marking,
+                    row.Move(lot.pose.position - Vec3{(rows - 1) * pitch, 0, bays * bayWidth} / 2).Tint(color));
+}
+
+// Two painted islands to circle, and the rubber of those who have.
+void PaintDriftCircles(Plot& plot, const MapPlace& lot) {
+    const Scenery::Frame frame(plot.detail, {lot.pose.position + Vec3::Up * 0.01f});
     for (const float side : {-1.0f, 1.0f}) {
-        const Vec3 pivot{side * 19, 0, 0};
-        if (!drifted) continue;
-        plot.detail.Add(Surface::Marking, Line(Arc(pivot, 4, 0, 360, 20), 0, 1.2f).Tint(Orange));
-        for (int i = 0; i < 5; ++i) {
-            const float from = plot.random.Range(0.0f, 360.0f);
-            plot.detail.Add(Surface::Stain, TyreMarks(Arc(pivot, plot.random.Range(9.0f, 22.0f), from, from + 240, 24),
-                                                      1.5f, plot.random));
+        const Vec3 pivot{side * DriftRadius, 0, 0};
+        plot.detail.Add(Surface::Marking,
+                        Line(Arc(pivot, 6, 0, 360, 24), 0, 3).Tint(side > 0 ? Orange : Color::Hex(0x2FA8C0)));
+        for (int i = 0; i < 7; ++i) {
+            const float from = plot.random.Range(0.0f, 360.0f), radius = plot.random.Range(10.0f, 26.0f);
+            plot.detail.Add(Surface::Stain, TyreMarks(Arc(pivot, radius, from, from + 200, 20), 1.5f, plot.random));
         }
+    }
+}
+
+// At each corner a floodlight, hoardings, palms and onlookers' cars; the middle of every side stays open.
+void AddLotCorners(Plot& plot, const MapPlace& lot, bool drifted) {
+    constexpr float Hoarding = 20;
+    for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        const Quat turn = Quat::Euler(0, yaw, 0);
+        const Pose corner{lot.pose.position + turn * (Abs(turn * OnGround(lot.size / 2)) + Vec3{1, 0, 1}), turn};
+        const Scenery::Frame frame(plot.detail, corner);
+        plot.detail.Place(props::Floodlight(), {1.5f, 0, 1.5f}, -45);
+        const int advert = plot.random.Range(0, AdvertCount);
+        AddBarrier(plot.detail, {{-Hoarding, 0, 0}, {}, {0, 0, -Hoarding}},
+                   [&](int i) { return drifted ? Advert(advert + i / 2) : Sign::Hazard; });
+        const Pose beside{corner.position + turn * Vec3{-9, 0, 3.4f}, turn * Quat::Euler(0, 90, 0)};
+        if (!drifted) {
+            plot.livingProps.push_back([beside](Object& sector) { AddCargoSlot(sector, beside); });
+            continue;
+        }
+        plot.detail.PlaceAt(props::ParkedCar(plot.random), Standing({-9, 0, 3}, 90));
+        plot.detail.Place(props::Parasol(), {3, 0, -11});
+        for (const Vec3 spot : {Vec3{-17, 0, 2.5f}, Vec3{2.5f, 0, -5}, Vec3{2.5f, 0, -17}})
+            Plant(plot.detail, Tree::Palm, spot, plot.random, 1.3f);
     }
 }
 
@@ -209,12 +260,13 @@ void Lot(Plot& plot, District district, kit::Sign name, float yaw, Color color) 
     const bool drifted = lot.name.ends_with("Lot");
     plot.Lay(Surface::Asphalt, Color::White, Apron);
     plot.Reserve(lot.pose, lot.size + Vec2{4, 4});
-    PaintLot(plot, lot, drifted);
+    drifted ? PaintBays(plot, lot, Chalk.Shaded(0.85f), 3.2f, 5) : PaintBays(plot, lot, Yellow, 5, 11);
+    if (drifted) PaintDriftCircles(plot, lot);
 
     const Quat towards = Quat::Euler(0, yaw, 0);
     const Vec3 extent = Abs(towards * OnGround(lot.size));
-    const Pose front{lot.pose.position + towards * Vec3{0, 0, extent.z / 2 + 3}, towards};
-    const Vec2 size{extent.x * 0.8f, 26};
+    const Pose front{lot.pose.position + towards * Vec3{0, 0, extent.z / 2 + 6}, towards};
+    const Vec2 size{extent.x * 0.6f, 22};
     if (plot.Claim({front.position + towards * Vec3{0, 0, size.y / 2}, towards}, size)) {
         const Plot::Site site(plot, front);
         Shed(plot, size, color, name);
@@ -226,15 +278,7 @@ void Lot(Plot& plot, District district, kit::Sign name, float yaw, Color color) 
             AddSweepingLamp(sector, onWall(6 - size.x / 2, 5));
         });
     }
-    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}}) {
-        const Vec3 at = lot.pose.position + OnGround(Scale(corner, lot.size / 2 + Vec2{1, 1}));
-        plot.detail.Place(props::Floodlight(), at, corner.x > 0 ? 0 : 180);
-        const Pose beside = Standing(at + Vec3{-corner.x * 12, 0, corner.y * 4}, 90);
-        if (drifted)
-            plot.detail.PlaceAt(props::ParkedCar(plot.random), beside);
-        else
-            plot.livingProps.push_back([beside](Object& sector) { AddCargoSlot(sector, beside); });
-    }
+    AddLotCorners(plot, lot, drifted);
     plot.AlongKerbs(55, 1.1f, [&](const Frontage&, const Pose& pose, int) {
         if (!IsKeptClear(pose.position) && DistanceTo(CityData().Route("Delivery").points, pose.position) > 9)
             plot.livingProps.push_back([pose](Object& sector) { AddStreetLight(sector, Turned(pose, -90), true); });
@@ -246,7 +290,7 @@ void Lot(Plot& plot, District district, kit::Sign name, float yaw, Color color) 
 
 // Builds along those streets that lie further than that from the lot.
 void BuildAwayFromLot(Plot& plot, District district, const Plot::Row& row, const Plot::Builder& build) {
-    constexpr float Approach = 70;
+    constexpr float Approach = 45;
     plot.Reserve(LotOf(district)->pose, LotOf(district)->size + Vec2{Approach, Approach});
     plot.LineStreets(row, build);
 }
@@ -264,10 +308,10 @@ void Develop(Plot& plot) {
         case District::Docks: return Docks(plot);
         case District::Beach: return Beach(plot);
         case District::Arena: return Arena(plot);
-        case District::StadiumLot: return Lot(plot, district, Sign::Stadium, 0, Orange);
+        case District::StadiumLot: return Lot(plot, district, Sign::Stadium, 180, Orange);
         case District::Depot: return Lot(plot, district, Sign::Depot, -90, Blue);
         case District::MarketLot:
-            Lot(plot, district, Sign::Market, 90, Chalk);
+            Lot(plot, district, Sign::Market, 90, Yellow);
             return BuildAwayFromLot(plot, district, {.width = {22, 34}, .depth = {15, 20}, .gap = 8}, MidRise);
         case District::HarbourLot:
             Lot(plot, district, Sign::Harbour, 90, Blue);

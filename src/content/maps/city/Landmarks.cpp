@@ -109,6 +109,21 @@ void AddRefinery(Scenery& scenery) {
     }
 }
 
+void AddFootbridge(Scenery& scenery, float span, kit::Sign advert) {
+    constexpr float Deck = 6.6f, Rise = 16;
+    const float half = span / 2;
+    Shape bridge = Block({half, -1, 0}, {2.4f, Deck + 4, 3.6f}, Stone);
+    const Path arch = kit::Curve({-half, Deck, 0}, {0, Deck + Rise, 0}, {half, Deck, 0}, 8);
+    for (std::size_t i = arch.size() / 2; i + 1 < arch.size(); ++i)
+        bridge.Add(Rod(arch[i], arch[i + 1], 0.45f, Orange)).Add(Rod(arch[i], arch[i].WithY(Deck), 0.08f, Chalk, 3));
+    scenery.Add(Surface::Plain, bridge.Mirror().Add(Box({0, Deck + 0.4f, 0}, {span, 1.6f, 3}).Tint(Chalk)));
+    for (const float yaw : {0.0f, 180.0f}) {
+        const Scenery::Frame side(scenery, Standing({}, yaw));
+        scenery.AddSign(advert, {0, Deck - 0.6f, -1.6f}, 9);
+        scenery.AddObstacle({half, Deck / 2, 0}, {2.4f, Deck, 3.6f});
+    }
+}
+
 void AddLighthouse(Scenery& scenery) {
     Shape house = StripedTower(4.5f, 2.8f, 34, 5).Add(Lathe({{2.8f, 33}, {4.2f, 34}, {4.2f, 35}}, 8).Tint(Iron));
     house.Add(Lathe({{3.2f, 38.5f}, {0, 42}}, 8).Tint(Red));

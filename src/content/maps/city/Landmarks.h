@@ -12,6 +12,8 @@ void AddFerrisWheel(kit::Scenery& scenery);
 void AddWaterTower(kit::Scenery& scenery);
 void AddArena(kit::Scenery& scenery, float radius);
 void AddRefinery(kit::Scenery& scenery);
+// Spans a road that runs along z.
+void AddFootbridge(kit::Scenery& scenery, float span, kit::Sign advert);
 void AddLighthouse(kit::Scenery& scenery);
 // Its boom reaches along -z.
 void AddCrane(kit::Scenery& scenery, engine::Color color);

@@ -65,11 +65,16 @@ void AddWayside(Plot& plot) {
                 AddBillboard(plot.detail, Advert(plot.random.Range(0, AdvertCount)), 15, 6);
         }
     });
+    int crossings = 0;
     for (const Plot::Frontage& frontage : plot.block.frontages) {
         if (LengthOf(frontage.kerb) < 250) continue;
-        const Pose middle = Along(Offset(frontage.kerb, -Ring.HalfWidth()), 45);
-        const Scenery::Frame frame(plot.detail, Standing(middle.position, YawOf(middle.rotation * Vec3::Forward)));
-        AddGantry(plot.detail, Sign::Ring, 2 * Ring.HalfWidth() + 5);
+        const Pose middle = Along(Offset(frontage.kerb, -Ring.HalfWidth()), LengthOf(frontage.kerb) * 0.3f);
+        const Scenery::Frame frame(plot.body, Standing(middle.position, YawOf(middle.rotation * Vec3::Forward)));
+        const float span = 2 * Ring.HalfWidth() + 6;
+        if (++crossings % 2)
+            AddFootbridge(plot.body, span, Advert(crossings));
+        else
+            AddGantry(plot.body, Sign::Ring, span);
     }
 }
 

@@ -8,7 +8,7 @@ using namespace kit;
 namespace content::city {
 namespace {
 
-constexpr float BodyDistance = 400;  // m
+constexpr float BodyDistance = 340;  // m
 constexpr float NarrowestPavement = 3;
 
 Path Footprint(const Pose& middle, Vec2 size) {
@@ -74,6 +74,7 @@ bool Plot::Claim(const Pose& middle, Vec2 size) {
     };
     if (!std::ranges::all_of(footprints, isApart) || !std::ranges::all_of(wanted, isWithin)) return false;
     footprints.push_back(wanted);
+    buildings.push_back(wanted);
     return true;
 }
 

@@ -35,7 +35,7 @@ public:
     kit::Scenery tall;    // the same, but seen from everywhere
     kit::Scenery detail;  // streamed
     std::vector<std::function<void(engine::Object& sector)>> livingProps;
-    std::vector<kit::Path> footprints;
+    std::vector<kit::Path> buildings, ponds;  // outlines, for the map
 
     // The pavement, and the ground within it. Comes first.
     void Lay(kit::Surface surface, engine::Color color, engine::Color pavement = palette::Stone);
@@ -53,6 +53,7 @@ public:
 
 private:
     kit::Shape ground;
+    std::vector<kit::Path> footprints;  // of all that is built or reserved
 };
 
 }  // namespace content::city
