@@ -1,10 +1,12 @@
 #include "content/Content.h"
 
 #include "content/maps/Maps.h"
+#include "content/scenes/DrivingScenes.h"
 #include "content/scenes/EntryScenes.h"
 #include "content/scenes/garage/GarageScenes.h"
 #include "content/sounds/Sounds.h"
 #include "content/vehicles/Catalogue.h"
+#include "content/vehicles/ClassicCar.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 
@@ -15,7 +17,9 @@ void RegisterContent() {
     RegisterSounds();
     RegisterEntryScenes();
     RegisterVehicleModels();
+    RegisterClassicCars();
     RegisterMaps();
+    RegisterDrivingScenes();
     RegisterGarageScenes();
     engine::ui::RegisterIconSprites();
 }

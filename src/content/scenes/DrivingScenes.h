@@ -1,0 +1,9 @@
+// The classic generation's game scenes.
+#pragma once
+
+namespace content {
+
+// "City", "DriftTrack", "RacingTrack" and "Hangar".
+void RegisterDrivingScenes();
+
+}  // namespace content

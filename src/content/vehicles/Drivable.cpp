@@ -1,0 +1,71 @@
+#include "content/vehicles/Drivable.h"
+
+#include "content/kit/screen/Theme.h"
+#include "content/traffic/PlayerRig.h"
+#include "engine/physics/Collider.h"
+#include "game/missions/hud/MiniMapObj.h"
+#include "game/missions/tasks/TaskCarHelper.h"
+#include "game/vehicle/cameras/CameraManager.h"
+#include "game/vehicle/effects/SteeringWheelModel.h"
+#include "game/vehicle/interaction/CarInteraction.h"
+#include "packages/vehicle_physics/VehicleController.h"
+
+using namespace engine;
+using namespace vehicle_physics;
+
+namespace content {
+namespace {
+
+constexpr float SteeringRatio = 4;
+constexpr float EntryMargin = 0.08f, LowestEntryTop = 2;  // m; the walker looks over a car's roof
+
+void AddWayIn(VehicleController& vehicle, const DriversPlace& place) {
+    Bounds reach{place.body.min - Vec3::One * EntryMargin, place.body.max + Vec3::One * EntryMargin};
+    reach.max.y = std::max(reach.max.y, LowestEntryTop);
+    Object& door = vehicle.object().AddChild("Way In");
+    door.Add<BoxTrigger>(reach.Size(), reach.Center()).SetExcludeLayers(AllLayers);
+    auto& interaction = door.Add<CarInteraction>();
+    interaction.rigidbody = vehicle.body;
+    interaction.carUIType = place.controls;
+}
+
+}  // namespace
+
+std::vector<AxleSetup> AxlesOf(std::span<const WheelModel> wheels) {
+    std::vector<AxleSetup> axles;
+    for (std::size_t i = 0; i < wheels.size(); i += 2) {
+        const WheelPlace& place = wheels[i].place;
+        axles.push_back({place.centre.z, std::abs(place.centre.x), place.radius, place.width});
+    }
+    return axles;
+}
+
+void FitWheels(VehicleController& vehicle, std::span<const WheelModel> wheels) {
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        const Wheel& wheel = *vehicle.wheels.at(i);
+        wheels[i].spinning->SetParent(wheel.spinningVisual->object(), Keep::LocalPose);
+        wheels[i].steering->SetParent(wheel.nonSpinningVisual->object(), Keep::LocalPose);
+        wheels[i].hub->Destroy();
+    }
+}
+
+void MakeDrivable(VehicleController& vehicle, const DriversPlace& place) {
+    Object& root = vehicle.object();
+    root.Add<TaskCarHelper>();
+    AddPlayerRig(root);
+    AddWayIn(vehicle, place);
+    place.steeringWheel->Add<SteeringWheelModel>().maxSteeringAngle = SteeringRatio;
+
+    auto& mark = root.Add<MiniMapObj>();
+    mark.mapImage = Sprite::Find("icon/navigation");
+    mark.imageColor = kit::theme::Accent;
+    mark.isMine = mark.rotateObj = true;
+
+    auto& mounts = root.Add<CarCamera>();
+    Transform& eye = root.AddChild("Driver's Eye", place.eye).transform();
+    eye.SetLocalEuler({place.eyePitch, 0, 0});
+    mounts.cameraPoints = {eye};
+    mounts.cameraOffset = root.AddChild("Camera Target", place.followed).transform();
+}
+
+}  // namespace content
