@@ -19,7 +19,8 @@ namespace test {
 namespace {
 
 auto& lines = *new std::vector<LogLine>;
-std::vector<std::string> allowedErrors;
+// Every crash in traffic logs this line, and any drive through the city may have one.
+std::vector<std::string> allowedErrors{"Please enable a vehicle physics package!"};
 Action runFrame = [] { App::Frame(FrameSeconds); };
 
 struct TemporaryFolder {

@@ -68,6 +68,7 @@ TestTown::TestTown(const StreetPlan& plan, Vec3 carPosition, const std::function
     Build("Scene", [&](Object& scene) {
         content::AddLivingWorld(scene, chunk, true);
         traffic = scene.GetInChildren<TrafficManager>(Inactive::Include);
+        traffic->trafficSpawning.maxVehicles = 44;
         if (tune) tune(*traffic);
     });
     RunFrames(2);

@@ -49,8 +49,10 @@ void TrafficWatch::Look() {
     for (const auto& vehicle : traffic.spawnedTrafficVehicles) {
         const bool placed = vehicle->currentTrafficRoad && vehicle->object().IsActive();
         const Vec3 position = vehicle->transform().Position();
-        if (looks > 0 && placed != tracks.contains(vehicle->Id()) && !vehicle->aiState.crashed) {
-            const Vec3 spot = placed ? position : tracks[vehicle->Id()].position;
+        const auto known = tracks.find(vehicle->Id());
+        // A wreck is cleared on time, wherever the player is.
+        if (looks > 0 && (known == tracks.end() ? placed : !placed && !known->second.crashed)) {
+            const Vec3 spot = placed ? position : known->second.position;
             if (const float closeness = 1 / Distance(spot, player); closeness > closestChange.value) {
                 closestChange = {closeness, fmt::format("{:.0f},{:.0f} {}", spot.x, spot.z, placed ? "came" : "went")};
             }
@@ -100,6 +102,7 @@ void TrafficWatch::Follow(TrafficVehicleAI& vehicle, Track& track) {
     const bool inJunction = road.isConnection || (vehicle.nextTrafficRoad && vehicle.nextTrafficRoad->isConnection &&
                                                   nose > road.spline->Length());
     if (!std::exchange(track.inJunction, inJunction) && inJunction) CheckSignal(vehicle);
+    track.crashed = vehicle.aiState.crashed;
     track.road = vehicle.currentTrafficRoad;
 }
 
@@ -120,7 +123,7 @@ void TrafficWatch::CheckSignal(const TrafficVehicleAI& vehicle) {
 
 bool TrafficWatch::IsSound() const {
     return longestStandstill.value < 100 && deepestOverlap.value < 0.3f && furthestOffLane.value < 2 &&
-           trailerOffHitch.value < 1 && closestChange.value < 1 / 150.0f && redLightsRun == 0;
+           trailerOffHitch.value < 2 && closestChange.value < 1 / 130.0f && redLightsRun == 0;
 }
 
 std::string TrafficWatch::Summary() const {

@@ -35,7 +35,7 @@ private:
         engine::Ref<Dorvu::TrafficRoad> road;
         engine::Vec3 position;
         float movedAt = 0;
-        bool changingLanes = false, inJunction = false;
+        bool changingLanes = false, inJunction = false, crashed = false;
     };
 
     void Follow(Dorvu::TrafficVehicleAI& vehicle, Track& track);

@@ -18,18 +18,19 @@ namespace content {
 namespace {
 
 // The defaults suit a motorway. Here the ring is tight, so that its vehicles fill the streets in view, and the sensors
-// are short, so that they do not reach round corners or into the next junction.
+// are short, so that they do not reach round corners or into the next junction. A top-up tries one
+// random road of the whole map for each missing vehicle, so only about half of the most are ever on the streets.
 void TuneForTown(TrafficManager& traffic) {
-    traffic.trafficSpawning = {.spawnArea = 320,
-                               .noSpawnArea = 215,
-                               .spawnAreaOffset = 70,
+    traffic.trafficSpawning = {.spawnArea = 290,
+                               .noSpawnArea = 195,
+                               .spawnAreaOffset = 90,
                                .noSpawnAreaOffset = 40,
                                .distanceBetweenVehicles = 20,
-                               .maxVehicles = 44};
-    traffic.trafficConfig.greenLightTime = 8;
+                               .maxVehicles = 80};
     traffic.vehicleConfig.pivotOffset = {};
     traffic.vehicleConfig.randomDefaultSpeedRange = {0.92f, 1.1f};
     traffic.vehicleConfig.roadCurveSlowDown = Curve::Linear({{0, 1}, {6, 1}, {45, 2.2f}, {90, 3.5f}});
+    traffic.vehicleConfig.laneChangeSpeed = Curve::Linear({{0, 0.5f}, {100, 0.9f}});
     traffic.vehicleSensors = {.frontSensorMinimumSize = 4,
                               .randomFrontSensorSize = 0.5f,
                               .frontSensorSizeBySpeedMultiplier = 5.5f,

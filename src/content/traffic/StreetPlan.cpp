@@ -21,10 +21,11 @@ using Street = StreetPlan::Street;
 // Of two lanes the curve runs nearly down the right one. Vehicles hold a turn for their own lane only when it leads to
 // another offset, and they drift to that slowly: this keeps the drift small where it would end on the kerb.
 constexpr int LeftLane = -3, RightLane = 1, OnlyLane = 0;
-constexpr float ApproachLength = 30;  // m before a junction, for each lane, in which nobody appears or changes lanes
-constexpr float StoppingLength = 6;   // m before the stop lines that a junction's trigger reaches
-constexpr float StraightWithin = 35;  // degrees
-constexpr float TurnSpeedLimit = 50;  // km/h, also before a stop line; a bend slows vehicles further
+constexpr float ApproachLength = 38;     // m before a junction, for each lane, in which nobody appears or changes lanes
+constexpr float OvertakingLength = 100;  // m; on less, most lane changes would be cut short among the queue
+constexpr float StoppingLength = 6;      // m before the stop lines that a junction's trigger reaches
+constexpr float StraightWithin = 35;     // degrees
+constexpr float TurnSpeedLimit = 50;     // km/h, also before a stop line; a bend slows vehicles further
 constexpr float MetresPerDensity = 100;
 constexpr float TriggerHeight = 8;  // m
 
@@ -139,7 +140,7 @@ private:
         const Course approach = CutEnd(course, std::min(ApproachLength * street.lanes, LengthOf(course) / 2));
         TrafficRoad& open = AddRoad(name, course, street);
         open.density = street.density * LengthOf(course) / MetresPerDensity;
-        open.allowOvertake = street.lanes > 1;
+        open.allowOvertake = street.lanes > 1 && LengthOf(course) >= OvertakingLength;
         return AddRoad(name + " Approach", approach, street);
     }
 
@@ -214,7 +215,8 @@ private:
             const float toKerb = arm.street->HalfWidth() + arm.street->shoulder - CurveOffset(*arm.street);
             const Pose kerb{junction.transform().ToWorldPoint(arm.entry.position + arm.entry.Right() * toKerb),
                             junction.transform().Rotation() * Quat::LookRotation(arm.entry.heading.WithY(0))};
-            lights.lightGroups.push_back({{BuildTrafficSignal(junction, kerb, arm.street->lanes)}});
+            lights.lightGroups.push_back(
+                {{BuildTrafficSignal(junction, kerb, arm.street->lanes, arm.street->shoulder)}});
         }
         // Neighbouring junctions should not change in step.
         lights.currentGreenLight = junction.SiblingIndex() % Count(meeting);

@@ -23,19 +23,25 @@ constexpr float DrawDistance = 170;                      // m
 constexpr float BlockerDepth = 1.5f, BlockerHeight = 4;  // m
 constexpr Vec3 WalkHead{PoleX, 2.3f, PoleZ + 0.3f};
 
+// The road that a mast reaches over.
+struct Span {
+    int lanes;
+    float shoulder;  // m
+};
+
 // One head hangs over each lane, and one is on the pole for whoever waits in front.
-std::vector<Vec3> Heads(int lanes) {
+std::vector<Vec3> Heads(Span span) {
     std::vector<Vec3> heads{{PoleX, 3.2f, PoleZ - 0.28f}};
-    for (int lane = 0; lane < lanes; ++lane) {
-        heads.push_back({-(lane + 0.5f) * StreetPlan::LaneWidth, PoleHeight - 0.5f, PoleZ - 0.25f});
+    for (int lane = 0; lane < span.lanes; ++lane) {
+        heads.push_back({-span.shoulder - (lane + 0.5f) * StreetPlan::LaneWidth, PoleHeight - 0.5f, PoleZ - 0.25f});
     }
     return heads;
 }
 
 // Row 1 is the top one and -1 the bottom one.
-Shape Lenses(int lanes, int row, float proud) {
+Shape Lenses(Span span, int row, float proud) {
     Shape lenses;
-    for (const Vec3 head : Heads(lanes)) {
+    for (const Vec3 head : Heads(span)) {
         const Vec3 centre = head + Vec3{0, row * LensPitch, -HeadDepth / 2 - proud};
         lenses.Add(Polygon(Circle({}, LensRadius + proud / 2, 8)).Turn(0, 180, 0).Move(centre));
     }
@@ -46,23 +52,23 @@ Shape WalkLens(int row) {
     return Box(WalkHead + Vec3{-0.11f, row * 0.15f, 0}, {0.03f, 0.22f, 0.2f});
 }
 
-Shape Mast(int lanes) {
+Shape Mast(Span span) {
     const Vec3 top{PoleX, PoleHeight - 0.4f, PoleZ};
     Shape mast = Cylinder({PoleX, 0, PoleZ}, {PoleX, PoleHeight, PoleZ}, PoleRadius, 6);
-    mast.Add(Beam(top, {Heads(lanes).back().x - 0.3f, top.y, PoleZ}, {0.14f, 0.14f})).Tint(Steel);
+    mast.Add(Beam(top, {Heads(span).back().x - 0.3f, top.y, PoleZ}, {0.14f, 0.14f})).Tint(Steel);
     mast.Add(Box(WalkHead, {0.22f, 0.66f, 0.3f}).Tint(Housing));
-    for (const Vec3 head : Heads(lanes)) {
+    for (const Vec3 head : Heads(span)) {
         mast.Add(Box(head, {0.52f, 3.2f * LensPitch, HeadDepth}).Tint(Housing));
         mast.Add(Box(head + Vec3{0, 0, 0.08f}, {0.68f, 3.55f * LensPitch, 0.04f}).Tint(Backplate));
     }
     int row = 1;
-    for (const Color color : {Red, Amber, Green}) mast.Add(Lenses(lanes, row--, 0.02f).Tint(color.Shaded(UnlitShade)));
+    for (const Color color : {Red, Amber, Green}) mast.Add(Lenses(span, row--, 0.02f).Tint(color.Shaded(UnlitShade)));
     return mast;
 }
 
-Object& Part(Object& signal, const std::string& name, int lanes, MaterialPtr material,
+Object& Part(Object& signal, const std::string& name, Span span, MaterialPtr material,
              const std::function<Shape()>& model) {
-    const MeshPtr mesh = CachedMesh(fmt::format("traffic/signal/{}/{}", lanes, name), model);
+    const MeshPtr mesh = CachedMesh(fmt::format("traffic/signal/{}/{}/{}", span.lanes, span.shoulder, name), model);
     MeshRenderer& part = Solid(signal, name, mesh, material);
     part.drawDistance = DrawDistance;
     if (material == materials::Glow()) part.shadowCasting = ShadowCasting::Off;
@@ -71,21 +77,22 @@ Object& Part(Object& signal, const std::string& name, int lanes, MaterialPtr mat
 
 }  // namespace
 
-Dorvu::TrafficLights::TrafficLight BuildTrafficSignal(Object& junction, const Pose& kerb, int lanes) {
+Dorvu::TrafficLights::TrafficLight BuildTrafficSignal(Object& junction, const Pose& kerb, int lanes, float shoulder) {
+    const Span span{lanes, shoulder};
     Object& signal = junction.AddChild("Signal");
     signal.transform().SetPose(kerb);
-    Part(signal, "Mast", lanes, materials::Satin(), [&] {
-        return Mast(lanes);
+    Part(signal, "Mast", span, materials::Satin(), [&] {
+        return Mast(span);
     }).Add<BoxCollider>(Vec3{2 * PoleRadius, PoleHeight, 2 * PoleRadius}, Vec3{PoleX, PoleHeight / 2, PoleZ});
     const auto lamp = [&](const char* name, Color color, int row) -> Object& {
-        return Part(signal, name, lanes, materials::Glow(), [&] { return Lenses(lanes, row, 0.05f).Tint(color); });
+        return Part(signal, name, span, materials::Glow(), [&] { return Lenses(span, row, 0.05f).Tint(color); });
     };
     const auto walkLamp = [&](const char* name, Color color, int row) -> Object& {
-        return Part(signal, name, lanes, materials::Glow(), [&] { return WalkLens(row).Tint(color); });
+        return Part(signal, name, span, materials::Glow(), [&] { return WalkLens(row).Tint(color); });
     };
 
     // It stops a little short of the middle of the road, where vehicles that leave the junction pass.
-    const float width = lanes * StreetPlan::LaneWidth - 1;
+    const float width = shoulder + lanes * StreetPlan::LaneWidth - 1;
     const Vec3 place{-width / 2, BlockerHeight / 2, BlockerDepth / 2};
     Object& blocker = signal.AddChild("Blocker", place);
     blocker.SetTag(Dorvu::TrafficTagsLayersClass{}.trafficObstructionTag);

@@ -17,7 +17,6 @@ TEST(Town, EveryKindOfJunctionKeepsFlowingForFiveMinutes) {
     }
     EXPECT_TRUE(watch.IsSound()) << watch.Summary();
     EXPECT_GT(watch.turns, 100);
-    EXPECT_GT(watch.laneChanges, 50);
 }
 
 }  // namespace

@@ -190,8 +190,8 @@ TEST(TrafficLights, ChangeOnTimeAndHoldVehiclesAtRed) {
         return RoundToInt(Time::Now() - announced);
     };
     EXPECT_EQ(secondsUntil(east.green), 2);
-    EXPECT_EQ(secondsUntil(east.yellow), 8);
-    EXPECT_EQ(secondsUntil(east.red), 10);
+    EXPECT_EQ(secondsUntil(east.yellow), 10);
+    EXPECT_EQ(secondsUntil(east.red), 12);
     EXPECT_LT(PlaceOf(car).x, 5);
 }
 
@@ -201,7 +201,6 @@ TEST(Crash, LeavesAFreeWreckThatSmokesLetsThePlayerThroughAndIsCleared) {
     victim.aiConfig.customSpeed = 5;
     town.car->transform().SetPosition({2, 0, 80});
     town.car->Get<Rigidbody>()->SetVelocity({0, 0, 20});
-    AllowError(std::string(CrashError));
     ASSERT_TRUE(RunUntil([&] { return victim.aiState.crashed; }, 3));
     EXPECT_EQ(Logged(CrashError), 1);
     const Vec3 struck = PlaceOf(victim);

@@ -62,7 +62,9 @@ StreetPlan TrafficPlan() {
                                 .speedLimit = profile == Ring ? 90.0f
                                               : isMain        ? 60.0f
                                                               : 45.0f,
-                                .density = isMain ? 1.6f : 0.8f,
+                                .density = profile == Ring ? 2.2f
+                                           : isMain        ? 1.6f
+                                                           : 0.9f,
                                 .heavy = isMain});
     }
     for (std::size_t i = 0; i < mainArms.size(); ++i)
