@@ -1,0 +1,25 @@
+// The pieces of a game scene's HUD. `safe` is the safe area of the part that shows while driving.
+#pragma once
+
+#include "content/kit/ScreenKit.h"
+#include "game/missions/GameManger.h"
+
+class MiniMapUI;
+class ScoreUI;
+
+namespace content {
+
+inline constexpr float MinimapSize = 176;
+
+// A dark backing that lets touches through to the scene.
+kit::ImageNode HudPlate(engine::Object& parent, std::string name);
+
+void BuildDashboard(engine::Object& safe);
+void BuildWallet(engine::Object& safe);
+ScoreUI& BuildScorePanel(engine::Object& safe);
+// The small map goes into `safe`, where it is the button "Map"; the full one and the indicator go on the canvas.
+MiniMapUI& BuildMap(engine::Object& canvas, engine::Object& safe, GameManger::Map map);
+// The offer, the countdown, the rows of a run and the result.
+void BuildEventPanels(engine::Object& parent);
+
+}  // namespace content
