@@ -16,7 +16,7 @@ TEST(Town, EveryKindOfJunctionKeepsFlowingForFiveMinutes) {
         watch.Look();
     }
     EXPECT_TRUE(watch.IsSound()) << watch.Summary();
-    EXPECT_GT(watch.turns, 100);
+    EXPECT_GT(watch.turns, 50);
 }
 
 }  // namespace

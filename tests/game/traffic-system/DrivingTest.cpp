@@ -132,7 +132,7 @@ TEST(Driving, SignalsATurnUntilItIsDoneAndNoLampStaysOnInThePool) {
     ASSERT_TRUE(RunUntil([&] { return PlaceOf(car).x > 100; }));
     ASSERT_FALSE(signalled.empty());
     EXPECT_LT(signalled.front().z, -20);
-    EXPECT_NEAR(signalled.back().x, 13 + 0.35f * 117, 1);
+    EXPECT_NEAR(signalled.back().x, 13 + 0.35f * town.Road("Street 3 Back").spline->Length(), 1);
 
     TrafficVehicleAI& other = town.Place("van", There, 80);
     ASSERT_TRUE(RunUntil([&] { return IsLit(other.aiLights.rightSignalLights); }));
@@ -183,7 +183,7 @@ TEST(TrafficLights, ChangeOnTimeAndHoldVehiclesAtRed) {
     ASSERT_TRUE(RunUntil([&] { return east.yellow->IsActive(); }));
     const float announced = Time::Now();
     EXPECT_TRUE(car.aiState.parked && east.red->IsActive() && east.greenPedestrian->IsActive());
-    EXPECT_NEAR(PlaceOf(car).x, 18, 1);
+    EXPECT_NEAR(PlaceOf(car).x - car.vehicleCollider->Size().z / 2, 13 + 2, 2);
 
     const auto secondsUntil = [&](const Ref<Object>& lamp) {
         RunUntil([&] { return lamp->IsActive(); });

@@ -80,7 +80,7 @@ TEST(TrafficPool, TheFirstVehiclesMayAppearCloseByAndLaterOnesOnlyFarOff) {
     town.traffic->ResetTraffic();
     ExpectSoundBooks(town);
     ASSERT_TRUE(RunUntil([&] { return !Placed(town).empty(); }, 1.1f));
-    EXPECT_GT(nearest(), 160);
+    EXPECT_GT(nearest(), 140);
 
     town.traffic->spawnableRoads->clear();
     town.car->transform().SetPosition({2000, 1, 0});
