@@ -14,10 +14,11 @@ namespace {
 using namespace palette;
 
 constexpr Color Bark = Color::Hex(0x6B4E38);
+constexpr Vec3 Trunk{0.45f, 3, 0.45f};
 
 // A faceted lump, dark below and bright on top.
-Shape Foliage(Vec3 centre, float radius, Color color, float twist) {
-    Shape lump = Lathe({{0, -0.75f}, {0.92f, -0.35f}, {0.8f, 0.5f}, {0, 0.95f}}, 5, 0);
+Shape Foliage(Vec3 centre, float radius, Color color, float twist, int sides = 5) {
+    Shape lump = Lathe({{0, -0.75f}, {0.92f, -0.35f}, {0.8f, 0.5f}, {0, 0.95f}}, sides, 0);
     lump.ForEachVertex([&](Vertex& v) {
         v.color = Rgba8::From(color.Shaded(0.88f + 0.24f * v.position.y));
         v.normal = (v.normal + v.position.Normalized() + Vec3::Up * 0.4f).Normalized();
@@ -27,9 +28,23 @@ Shape Foliage(Vec3 centre, float radius, Color color, float twist) {
 
 Prop Broadleaf(Color leaves) {
     Shape tree = Rod({0, -0.5f, 0}, {0.1f, 4, 0}, 0.24f, Bark, 3);
-    tree.Add(Foliage({0.5f, 5.9f, 0.2f}, 2.7f, leaves, 20));
-    tree.Add(Foliage({-1.3f, 4.4f, -0.6f}, 2, leaves.Shaded(0.92f), -50));
-    return {tree.ToMesh(), 175, {0.45f, 3, 0.45f}};
+    tree.Add(Foliage({0.3f, 6, 0.2f}, 2.5f, leaves, 20));
+    tree.Add(Foliage({-1.2f, 4.7f, -0.6f}, 1.9f, leaves.Shaded(0.92f), -50));
+
+    Shape closeUp = Rod({0, -0.5f, 0}, {0.1f, 5, 0}, 0.2f, Bark, 5);
+    closeUp.Add(Rod({0, 2.7f, 0}, {-1.3f, 4.4f, -0.6f}, 0.11f, Bark, 3))
+        .Add(Rod({0, 3.1f, 0}, {1.4f, 4.9f, 0.2f}, 0.1f, Bark, 3));
+    closeUp.Add(Foliage({0.2f, 6.7f, 0.2f}, 1.8f, leaves.Shaded(1.08f), 20, 6));
+    closeUp.Add(Foliage({-1.4f, 4.8f, -0.6f}, 1.6f, leaves.Shaded(0.9f), -50, 6));
+    closeUp.Add(Foliage({1.5f, 5.4f, 0.1f}, 1.45f, leaves.Shaded(0.97f), 75));
+    closeUp.Add(Foliage({-0.3f, 5.4f, 1.4f}, 1.45f, leaves.Shaded(0.86f), -20));
+    closeUp.Add(Foliage({0.2f, 5.6f, -1.3f}, 1.3f, leaves, 130));
+    // The crown is smaller than its shadow's stand-in, and would be blotched by it.
+    return {.mesh = tree.ToMesh(),
+            .drawDistance = 175,
+            .solid = Trunk,
+            .closeUp = closeUp.ToMesh(),
+            .receivesShadows = false};
 }
 
 Prop PineTree() {
@@ -41,7 +56,7 @@ Prop PineTree() {
                      .Tint(Color::Hex(0x4C7F4A))
                      .DarkenBelow(base, base + 3, 0.7f));
     }
-    return {tree.ToMesh(), 260, {0.45f, 3, 0.45f}};
+    return {tree.ToMesh(), 260, Trunk};
 }
 
 Prop PalmTree() {
@@ -54,16 +69,22 @@ Prop PalmTree() {
     Shape tree =
         Shape(frond).RepeatAround(Vec3::Up, 5).Add(frond.Turn(-32, 36, 0).RepeatAround(Vec3::Up, 4)).Move(Crown);
     tree.Add(Rod({0, -0.5f, 0}, Knee, 0.24f, Wood)).Add(Rod(Knee - Vec3::Up * 0.1f, Crown, 0.19f, Wood));
-    return {tree.ToMesh(), 210, {0.45f, 3, 0.45f}};
+    return {tree.ToMesh(), 210, Trunk};
+}
+
+MeshPtr Painted(const TrafficModel::Lod& lod, std::uint32_t paint) {
+    const MeshPtr mesh = Mesh::Create(lod.paint->vertices, lod.paint->subMeshes.front());
+    for (Vertex& vertex : mesh->vertices) vertex.color = Rgba8::From(vertex.color.ToColor() * Color::Hex(paint));
+    mesh->Append(*lod.trim, {});
+    return mesh;
 }
 
 Prop Car(std::string_view id, std::uint32_t paint) {
     const TrafficModel& model = TrafficModel::Of(id);
-    const TrafficModel::Lod& lod = model.lods[1];
-    const MeshPtr mesh = Mesh::Create(lod.paint->vertices, lod.paint->subMeshes.front());
-    for (Vertex& vertex : mesh->vertices) vertex.color = Rgba8::From(vertex.color.ToColor() * Color::Hex(paint));
-    mesh->Append(*lod.trim, {});
-    return {mesh, 75, model.body.Size().WithY(model.body.max.y), Surface::Gloss};
+    const MeshPtr closeUp = Painted(model.lods[0], paint);
+    for (const WheelPlace& wheel : model.wheels)
+        closeUp->Append(*model.wheel, Mat4::Compose(wheel.centre, {}, Vec3::One));
+    return {Painted(model.lods[1], paint), 75, model.body.Size().WithY(model.body.max.y), Surface::Gloss, closeUp, 16};
 }
 
 }  // namespace

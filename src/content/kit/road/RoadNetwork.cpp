@@ -161,10 +161,11 @@ void RoadNetwork::AddMarkings(Scenery& scenery, int way) const {
         white.Add(Arrow().Turn(pose.rotation).Move(pose.position));
     }
 
-    Shape crossing = Patch({{inner, 0}, {profile.LanesEnd(), 0.45f}});
+    Shape crossing;
     const bool isHighway = profile.median > 1;
     for (float x = 0.35f; !isHighway && x + 0.7f < profile.HalfWidth(); x += 1.4f)
         crossing.Add(Patch({{x, 1.6f}, {x + 0.7f, 4.8f}}));
+    crossing.Mirror().Add(Patch({{inner, 0}, {profile.LanesEnd(), 0.45f}}));
     white.Add(crossing.Turn(0, YawOf(-HeadingOf(Opposite(way))), 0).Move(line.back()));
     scenery.Add(Surface::Marking, white.Tint(WhitePaint));
 }

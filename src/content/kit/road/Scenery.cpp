@@ -3,6 +3,7 @@
 #include "content/kit/Solid.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionMesh.h"
+#include "engine/render/LodGroup.h"
 
 using namespace engine;
 
@@ -11,6 +12,7 @@ namespace {
 
 // Low, so that a car that brushes a wall slides along it.
 constexpr float WallFriction = 0.08f;
+
 constexpr float MarkingDistance = 120;  // m
 
 std::shared_ptr<const CollisionMesh> CollisionMeshOf(Shape shape) {
@@ -23,6 +25,22 @@ std::shared_ptr<const CollisionMesh> CollisionMeshOf(Shape shape) {
 void MakeSolid(Object& object, Vec3 size, Vec3 centre) {
     object.SetLayer(SceneryLayer);
     object.Add<BoxCollider>(size, centre).friction = WallFriction;
+}
+
+void Show(Object& object, const Prop& prop, bool castsShadow) {
+    const auto add = [&](const MeshPtr& mesh) -> Renderer& {
+        auto& renderer = object.Add<MeshRenderer>(mesh, MaterialOf(prop.surface));
+        renderer.drawDistance = prop.drawDistance;
+        renderer.receiveShadows = prop.receivesShadows;
+        if (castsShadow)
+            renderer.shadowMesh = prop.mesh;
+        else
+            renderer.shadowCasting = ShadowCasting::Off;
+        return renderer;
+    };
+    Renderer& usual = add(prop.mesh);
+    if (prop.closeUp)
+        object.Add<LodGroup>().levels = {{prop.closeUpDistance, {add(prop.closeUp)}}, {Infinity, {usual}}};
 }
 
 Object& AddAt(Object& parent, std::string name, const Pose& pose) {
@@ -115,9 +133,7 @@ void Scenery::BuildInto(Object& root) const {
     for (const auto& [prop, pose, scale] : props) {
         Object& object = AddAt(root, "Prop", pose);
         object.transform().SetLocalScale(Vec3::One * scale);
-        auto& renderer = object.Add<MeshRenderer>(prop.mesh, MaterialOf(prop.surface));
-        renderer.drawDistance = prop.drawDistance;
-        if (!castsShadows) renderer.shadowCasting = ShadowCasting::Off;
+        Show(object, prop, castsShadows);
         if (prop.solid != Vec3::Zero) MakeSolid(object, prop.solid, {0, prop.solid.y / 2, 0});
     }
     for (const auto& [pose, size] : obstacles) MakeSolid(AddAt(root, "Obstacle", pose), size, {});

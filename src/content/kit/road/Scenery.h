@@ -22,6 +22,9 @@ struct Prop {
     float drawDistance = 150;  // m
     engine::Vec3 solid{};      // the size of a box that stands on its origin, or zero
     Surface surface = Surface::Plain;
+    engine::MeshPtr closeUp{};   // shown in its place from nearby
+    float closeUpDistance = 48;  // m
+    bool receivesShadows = true;
 };
 
 class Scenery {

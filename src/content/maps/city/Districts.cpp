@@ -162,7 +162,7 @@ void Gardens(Plot& plot) {
         Plant(plot.detail, Tree::Blossom, pose.position, plot.random, 1.2f);
         plot.detail.Place(props::Bench(), pose.position + pose.rotation * Vec3{2, 0, 5}, YawOf(pose) + 180);
     }
-    plot.Scatter(130, 5, [&](Vec3 at) {
+    plot.Scatter(110, 5, [&](Vec3 at) {
         Plant(plot.detail, static_cast<Tree>(plot.random.Range(0, 5)), at, plot.random, 1.5f);
     });
     Furnish(plot, props::Lantern(), {Tree::Blossom});

@@ -36,7 +36,10 @@ void AddShore(Plot& plot, const Path& edge) {
                                    Strip(part(edge), part(crest)).Add(Strip(part(crest), sunk(quay))).Tint(Sand));
                 break;
             case Shore::Quay: plot.tall.AddTiled(Surface::Concrete, Strip(part(edge), part(quay)).Tint(Stone)); break;
-            case Shore::Land: plot.tall.AddTiled(Surface::Grass, Grassy(Strip(part(edge), part(far)))); break;
+            case Shore::Land:
+                plot.tall.AddTiled(Surface::Grass,
+                                   Grassy(Strip(part(edge), part(quay)).Add(Strip(part(quay), sunk(far)))));
+                break;
         }
     }
 }
@@ -59,7 +62,7 @@ void AddWayside(Plot& plot) {
                 break;
             case Shore::Land:
                 Plant(plot.detail, static_cast<Tree>(plot.random.Range(0, 3)), beyond(7, 14), plot.random, 1.3f);
-                Plant(plot.detail, Tree::Pine, beyond(16, 40), plot.random, 1.7f);
+                Plant(plot.detail, Tree::Pine, beyond(16, 36), plot.random, 1.7f);
                 if (index % 9 != 4) break;
                 const Scenery::Frame frame(plot.detail, Standing(beyond(12, 13), yaw + 25));
                 AddBillboard(plot.detail, Advert(plot.random.Range(0, AdvertCount)), 15, 6);
@@ -94,7 +97,7 @@ void AddHarbour(Plot& plot) {
 
 void AddLivingProps(Object& outskirts) {
     for (float z = -500; z < 450; z += 190) AddBuoy(outskirts, {{-RingReach - 85, SeaLevel, z}});
-    for (float z = -300; z < 500; z += 170) AddWindTurbine(outskirts, Standing({RingReach + 62, 0, z}, -110));
+    for (float z = -300; z < 500; z += 170) AddWindTurbine(outskirts, Standing({RingReach + 48, 0, z}, -110));
     for (const Plot::Frontage& frontage : Roads().Outside().frontages) {
         const Vec3 from = frontage.kerb.front(), to = frontage.kerb.back();
         if (std::abs(from.x - to.x) < 1 || std::abs(from.z - to.z) < 1) continue;  // straight
