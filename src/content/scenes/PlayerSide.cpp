@@ -41,7 +41,7 @@ AllCamera& AddChaseCamera(CameraManager& manager, std::string name, Vec3 offset,
     chase.aimNaturelPos = aimHeight;
     chase.velosityBaseTarget = true;
     chase.targetRotateSmooth = 4.5f;
-    chase.driftAngleToX = -0.9f;
+    chase.driftAngleToX = 0.3f;
     chase.driftSmoothTime = 3;
 
     chase.fovNaturel = 50;
@@ -65,8 +65,8 @@ AllCamera& AddChaseCamera(CameraManager& manager, std::string name, Vec3 offset,
 
 void AddCameras(Object& root) {
     auto& manager = root.Add<CameraManager>();
-    AddChaseCamera(manager, "Chase Camera", {0, 2.15f, -5.7f}, 1.2f);
-    AddChaseCamera(manager, "Far Camera", {0, 3.7f, -8.8f}, 1.4f);
+    AddChaseCamera(manager, "Chase Camera", {0, 2.3f, -6.3f}, 1.2f);
+    AddChaseCamera(manager, "Far Camera", {0, 3.9f, -9.5f}, 1.4f);
     AllCamera& inside = AddChaseCamera(manager, "Inside Camera", {0, 2, -5}, 1);
     inside.carCamera = true;
     inside.isActiveCollision = false;

@@ -27,6 +27,9 @@ using namespace vehicle_physics;
 namespace content {
 namespace {
 
+// Caster does most of the counter-steering, alike at every speed; the profile's curve adds the rest. Together they let
+// a slide fade when no arrow is pressed, so that taps decide how tight it runs.
+constexpr float SelfAligning = 0.86f;
 constexpr float SkidVolume = 0.55f;
 constexpr float LampRate = 22;        // 1/s
 constexpr float DaytimeLamps = 1.2f;  // of 5
@@ -97,6 +100,7 @@ VehicleController& AddRunningGear(Object& root, const CarModel& model, const Car
     }
     VehicleController& vehicle = SetUpVehicle(root, setup);
     FitWheels(vehicle, model.wheels);
+    if (!model.hitch) vehicle.steering.selfAligning = SelfAligning;
     return vehicle;
 }
 
