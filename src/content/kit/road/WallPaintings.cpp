@@ -96,8 +96,19 @@ void ShopFront(const Cell& shop, const Board& board, bool awning, RandomStream& 
     for (const float left : {0.06f, 0.59f}) {
         const Cell window = shop.Part(left, 0.12f, left + 0.35f, 0.68f);
         window.Fade(Color::Hex(0x4A3F3C), Color::Hex(0xF0C583));
-        for (float x = 0.06f; x < 0.9f; x += 0.15f)
-            window.Fill(x, 0, x + 0.1f, random.Range(0.15f, 0.5f), Color::Hex(random.Pick(Wares), 0.75f));
+        for (const float shelf : {0.08f, 0.36f}) {
+            window.Fill(0, shelf - 0.03f, 1, shelf, Shade.WithAlpha(0.5f));
+            for (float x = random.Range(0.04f, 0.15f); x < 0.88f; x += random.Range(0.1f, 0.2f)) {
+                const Vec2 size = Scale(window.size, Vec2{random.Range(0.06f, 0.1f), random.Range(0.09f, 0.16f)});
+                shop.pixels.FillRect(window.At(x, shelf), size, Color::Hex(random.Pick(Wares), 0.55f),
+                                     random.Range(0.0f, 3.0f));
+            }
+        }
+        for (const float x : {0.25f, 0.75f}) shop.pixels.FillCircle(window.At(x, 0.76f), 2.6f, Color::Hex(0xFFF8E0));
+        // The sky's glint on the glass.
+        shop.pixels.FillPolygon({window.At(0.1f, 0), window.At(0.45f, 1), window.At(0.72f, 1), window.At(0.37f, 0)},
+                                Color::Hex(0xCFE4FF, 0.2f));
+        window.Fill(0.49f, 0, 0.51f, 1, paint.Shaded(0.5f));
     }
     shop.Part(0.44f, 0.02f, 0.56f, 0.68f).Fade(Color::Hex(0x202A38), Color::Hex(0x5E7C9C));
     shop.Fill(0.04f, 0.72f, 0.96f, 0.95f, paint);

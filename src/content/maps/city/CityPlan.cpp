@@ -224,7 +224,7 @@ const content::MapData& content::CityData() {
                 map.routes.push_back(RouteAlong(lot.name, FigureOfEight(lot.pose, DriftRadius), 14));
         }
         AddGifts(map);
-        map.spawn = map.Route("Tour").PoseAt(15);
+        map.spawn = map.Route("Tour").PoseAt(34);
         map.spawn.position += map.spawn.rotation * Vec3::Right * (Avenue.LanesEnd() - RoadProfile::LaneWidth / 2);
         return map;
     }();

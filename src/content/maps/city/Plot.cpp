@@ -36,6 +36,21 @@ Path Extended(Path path, float by) {
     return path;
 }
 
+// The block's kerbs from corner to corner: one runs on where a street only joins from the other side.
+std::vector<Path> SidesOf(const RoadNetwork::Block& block) {
+    constexpr float StraightOn = 30;  // degrees
+    std::vector<Path> sides;
+    for (const RoadNetwork::Frontage& frontage : block.frontages) {
+        const Path& kerb = frontage.kerb;
+        const auto runsOn = [&](const Path& side) {
+            return Angle(side.back() - side[side.size() - 2], kerb[1] - kerb[0]) < StraightOn;
+        };
+        if (sides.empty() || !runsOn(sides.back())) sides.emplace_back();
+        Append(sides.back(), kerb);
+    }
+    return sides;
+}
+
 }  // namespace
 
 Plot::Plot(const RoadNetwork::Block& block, std::uint64_t seed) : block(block), centre(CentreOf(block)), random(seed) {
@@ -80,9 +95,9 @@ bool Plot::Claim(const Pose& middle, Vec2 size) {
 
 void Plot::LineStreets(const Row& row, const Builder& build) {
     constexpr float IntoCorner = 4.5f, Retry = 1.5f;
-    for (const Frontage& frontage : block.frontages) {
-        const Path line = Extended(
-            Offset(frontage.kerb, RoadNetwork::PavementWidth + row.setback, RoadNetwork::KerbHeight), IntoCorner);
+    for (const Path& side : SidesOf(block)) {
+        const Path line =
+            Extended(Offset(side, RoadNetwork::PavementWidth + row.setback, RoadNetwork::KerbHeight), IntoCorner);
         const float length = LengthOf(line);
         for (float from = 0; length - from >= row.width.x;) {
             Vec2 size{random.Range(row.width.x, row.width.y), random.Range(row.depth.x, row.depth.y)};
