@@ -88,13 +88,18 @@ void TestTown::Empty() {
 }
 
 TrafficVehicleAI& TestTown::Place(std::string_view model, std::string_view road, float metres) {
+    return PlaceVehicle(model, Road(road), metres);
+}
+
+TrafficVehicleAI& PlaceVehicle(std::string_view model, TrafficRoad& road, float metres) {
+    const auto& traffic = TrafficManager::Instance();
     const auto* waiting = FindIf(traffic->disabledTrafficVehicles,
                                  [&](const auto& vehicle) { return Contains(vehicle->object().Name(), model); });
     if (!waiting) throw std::runtime_error("No such vehicle waits in the pool");
     TrafficVehicleAI& vehicle = **waiting;
     RemoveFirst(traffic->disabledTrafficVehicles, &vehicle);
     ++traffic->totalEnabledTrafficVehicles;
-    vehicle.splineController->SetSpline(Road(road).spline);
+    vehicle.splineController->SetSpline(road.spline);
     vehicle.splineController->SetAbsolutePosition(metres);
     vehicle.object().SetActive(true);
     vehicle.splineController->speed = 0;

@@ -11,6 +11,9 @@ namespace test {
 // A body tagged "Player" that floats where it is put.
 engine::Object& AddStandInCar(engine::Vec3 position);
 
+// Puts a vehicle of that model from the pool on a road, at a standstill.
+Dorvu::TrafficVehicleAI& PlaceVehicle(std::string_view model, Dorvu::TrafficRoad& road, float metres);
+
 // Four by four junctions 170 m apart around the origin. The outer streets are a two-lane ring and the row and column
 // with index 1 are two-lane avenues; every other junction has lights.
 content::StreetPlan GridPlan();

@@ -117,16 +117,20 @@ Routine TrafficManager::DelayedUpdateVehicles(float maxVehicles) {
 Routine TrafficManager::GrowPool(VehicleCategory category, int model, int copies) {
     const int index = trafficVehicles.At(category).indices[model];
     const Template asset = TrafficVehiclesBuilder::Instance()->buildedAssets.At(category).at(index).assetReference;
-    while (trafficVehicles.At(category).spawned[model] < copies) {
-        Ref<TrafficVehicleAI> vehicle = std::exchange(recyclablePoolVehicles[asset.Name()], nullptr);
-        if (!vehicle) {
-            const InstanceHandle handle = RequestInstance(asset);
-            co_await handle;
-            vehicle = VehicleOf(handle, asset);
-            if (!vehicle) co_return;
-        }
+    const auto spawned = [&]() -> int& { return trafficVehicles.At(category).spawned[model]; };
+    const auto add = [&](const Ref<TrafficVehicleAI>& vehicle) {
+        if (!vehicle) return;
         AddToPool(*vehicle);
-        ++trafficVehicles.At(category).spawned[model];
+        ++spawned();
+    };
+    if (spawned() < copies) add(std::exchange(recyclablePoolVehicles[asset.Name()], nullptr));
+
+    // Asked for together, they all come in one frame, and the streets are not long empty after a restart.
+    std::vector<InstanceHandle> requests;
+    for (int copy = spawned(); copy < copies; ++copy) requests.push_back(RequestInstance(asset));
+    for (const InstanceHandle& handle : requests) {
+        co_await handle;
+        add(VehicleOf(handle, asset));
     }
 }
 
