@@ -114,6 +114,12 @@ void EconomyService::Grant(const RewardBundle& bundle, EconReason reason, const 
     Publish(RewardGrantedSignal{meta});
 }
 
+void EconomyService::Adopt(const EconTransaction& change) {
+    StoreBalance(change.currencyId, change.result);
+    _history.push_back(change);
+    if (_history.size() > MaxHistory) _history.erase(_history.begin());
+}
+
 void EconomyService::SetGlobalMultiplier(float multiplier) {
     _globalMultiplier = std::max(0.0f, multiplier);
 }
@@ -157,9 +163,7 @@ std::int64_t EconomyService::Multiply(CurrencyType currency, std::int64_t delta)
 void EconomyService::Commit(CurrencyType currency, std::int64_t amount, std::int64_t delta, EconReason reason,
                             const std::string& meta) {
     const std::int64_t result = Clamp(currency, amount);
-    StoreBalance(currency, result);
-    _history.push_back({Clock::UtcNow().UnixSeconds(), currency, delta, result, reason, meta});
-    if (_history.size() > MaxHistory) _history.erase(_history.begin());
+    Adopt({Clock::UtcNow().UnixSeconds(), currency, delta, result, reason, meta});
     Persist();
     Publish(CurrencyChangedSignal{currency, result, delta, reason, meta});
 }

@@ -40,6 +40,9 @@ public:
                           const std::string& meta = {}) = 0;
     virtual void Grant(const RewardBundle& bundle, EconReason reason, const std::string& meta = {}) = 0;
 
+    // Takes over a change that someone else writes to the save and announces.
+    virtual void Adopt(const EconTransaction& change) = 0;
+
     virtual void SetGlobalMultiplier(float multiplier) = 0;
     virtual void SetCurrencyMultiplier(CurrencyType currency, float multiplier) = 0;
     virtual float GetEffectiveMultiplier(CurrencyType currency) const = 0;
@@ -69,6 +72,7 @@ public:
     bool TrySpend(CurrencyType currency, std::int64_t amount, EconReason reason, const std::string& meta = {}) override;
     void Grant(const RewardBundle& bundle, EconReason reason, const std::string& meta = {}) override;
 
+    void Adopt(const EconTransaction& change) override;
     void SetGlobalMultiplier(float multiplier) override;
     void SetCurrencyMultiplier(CurrencyType currency, float multiplier) override;
     float GetEffectiveMultiplier(CurrencyType currency) const override;
