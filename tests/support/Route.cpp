@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "support/EventRoutes.h"
 #include "support/MapRoutes.h"
 
 using namespace engine;
@@ -18,7 +19,7 @@ constexpr float WrongWayPenalty = 20;
 }  // namespace
 
 std::vector<RouteSource>& RouteSources() {
-    static std::vector<RouteSource> sources{RouteOnMap};
+    static std::vector<RouteSource> sources{RouteOfEvent, RouteOnMap};
     return sources;
 }
 

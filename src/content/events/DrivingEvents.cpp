@@ -98,18 +98,6 @@ void AddGates(Task& task, const EventPlan& plan, const MapRoute& route) {
     }
 }
 
-// Arrows on the road that show the way.
-void AddChevrons(Object& course, const MapRoute& route, Color color) {
-    Shape chevrons;
-    const float length = route.Length();
-    for (float metres = ChevronSpacing; metres < length; metres += ChevronSpacing) {
-        const Pose pose = route.PoseAt(metres);
-        Shape chevron = Shape().AddQuad({0, 0, 0.2f}, {0, 0, 1.4f}, {1.2f, 0, -0.2f}, {1.2f, 0, -1.4f}).Mirror();
-        chevrons.Add(chevron.Turn(pose.rotation).Move(pose.position));
-    }
-    AddGlow(course, "Chevrons", chevrons.Tint(color.WithAlpha(0.6f)));
-}
-
 // Where the sharpest bends are, well apart and in order.
 std::vector<float> SharpestBends(const MapRoute& route, int count) {
     std::vector<std::pair<float, float>> turns;  // how straight, and where
@@ -158,6 +146,17 @@ void AddArea(Task& task, const MapPlace& place, Color color) {
 }
 
 }  // namespace
+
+void AddChevrons(Object& course, const MapRoute& route, Color color) {
+    Shape chevrons;
+    const float length = route.Length();
+    for (float metres = ChevronSpacing; metres < length; metres += ChevronSpacing) {
+        const Pose pose = route.PoseAt(metres);
+        Shape chevron = Shape().AddQuad({0, 0, 0.2f}, {0, 0, 1.4f}, {1.2f, 0, -0.2f}, {1.2f, 0, -1.4f}).Mirror();
+        chevrons.Add(chevron.Turn(pose.rotation).Move(pose.position));
+    }
+    AddGlow(course, "Chevrons", chevrons.Tint(color.WithAlpha(0.6f)));
+}
 
 void BuildDrivingEvent(Object& root, const EventPlan& plan, const MapData& map) {
     const MapRoute& route = map.Route(plan.route);

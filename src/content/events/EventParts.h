@@ -22,6 +22,9 @@ kit::Shape LightFence(const kit::Path& foot, float height, engine::Color color);
 kit::Path CirclePath(float radius);
 kit::Path RectanglePath(engine::Vec2 size);
 
+// Arrows on the road that show the way.
+void AddChevrons(engine::Object& course, const MapRoute& route, engine::Color color);
+
 // The template of the arrows that guide the cargo events.
 void BuildGuidanceArrow(engine::Object& root);
 

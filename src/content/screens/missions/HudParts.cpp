@@ -66,7 +66,7 @@ void AddLiveCombo(Object& panel, ScoreUI& score) {
 
 MiniMapUI::MapSetting MapSettingOf(GameManger::Map map) {
     // Units to the metre. The full map is to cover most of the screen, and the small one the next corner or two.
-    constexpr float Scales[] = {0.9f, 1.2f, 0.75f, 5};
+    constexpr float Scales[] = {0.62f, 1.2f, 0.75f, 5};
     const MapData& data = DataOf(map);
     const Vec2 size = data.bounds.Size() * Scales[static_cast<int>(map)];
     // The limit is a fifth of this at the first zoom, and there the edges must come into view already.

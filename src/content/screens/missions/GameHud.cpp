@@ -1,0 +1,139 @@
+#include "content/screens/missions/GameHud.h"
+
+#include "content/screens/classic/Overlays.h"
+#include "content/screens/classic/PlayerHud.h"
+#include "content/screens/classic/SettingsScreen.h"
+#include "content/screens/classic/Widgets.h"
+#include "content/screens/missions/HudParts.h"
+#include "game/classic/core/notifications/NotificationItem.h"
+#include "game/classic/core/widgets/PanelOpen.h"
+#include "game/missions/hud/CarWidgets.h"
+#include "game/missions/hud/GameUIManager.h"
+#include "game/missions/hud/MiniMapUI.h"
+#include "game/missions/score/ScoreUI.h"
+
+using namespace engine;
+using kit::Align;
+using kit::Style;
+namespace theme = kit::theme;
+
+namespace content {
+namespace {
+
+constexpr float ButtonPitch = theme::Target + 8;
+constexpr float BelowMinimap = theme::Gap + MinimapSize + 8;
+
+kit::ButtonNode InTopRow(kit::ButtonNode button, int place) {
+    return button.At(Align::TopLeft, theme::Margin + ButtonPitch * static_cast<float>(place), theme::Gap).CenterPivot();
+}
+
+kit::ImageNode AddDrawer(Object& safe, std::string name) {
+    const auto drawer = kit::Panel(safe, std::move(name)).Height(theme::Target + 16).AsRow(8, 8).FitWidth();
+    drawer->color = theme::Glass.WithAlpha(1);
+    return drawer.Inactive();
+}
+
+void AddBeamButton(Object& drawer, Object& safe, vehicle_physics::ScreenInputProvider& input) {
+    const auto button = kit::IconButton(drawer, "Lights", "highlight");
+    auto& beam = button.Add<HighLowBeam>();
+    button.OnClick(&beam, &HighLowBeam::Click);
+    beam.lowObj = kit::Frame(button, "Low", theme::Gold, 4, theme::Radius).Inactive();
+    beam.highObj = kit::Frame(button, "High", theme::Info, 4, theme::Radius).Inactive();
+    input.lowBeam = beam.low = safe.AddChild("LowBeam").Add<vehicle_physics::ScreenButton>();
+    input.highBeam = beam.high = safe.AddChild("HighBeam").Add<vehicle_physics::ScreenButton>();
+}
+
+// What is needed less often: the lights and the music.
+void AddDrawers(Object& safe, GameUIManager& shell, const DrivingControls& controls) {
+    InTopRow(kit::IconButton(safe, "More", "more_horiz", Style::Ghost), 1)
+        .OnClick(&shell, &GameUIManager::AdvancedPanelButton);
+    const auto more = AddDrawer(safe, "Drawer").At(Align::TopLeft, theme::Margin + 2 * ButtonPitch - 4, 8);
+    AddBeamButton(more, safe, *controls.provider);
+    kit::IconButton(more, "MusicButton", "music_note").OnClick(&shell, &GameUIManager::MusicButton);
+    shell.advancedPanel = more;
+
+    const auto music = AddDrawer(more, "MusicDrawer").Floating().At(Align::TopLeft, 2 * ButtonPitch + 12, 0);
+    MusicControls(music);
+    shell.musicPanel = music;
+}
+
+void AddTrailerButton(Object& safe, GameUIManager& shell) {
+    auto& trailer = safe.Add<TrailerButton>();
+    const auto button =
+        kit::IconButton(safe, "Uncouple", "link_off", Style::Ghost).OnClick(&trailer, &TrailerButton::OnDetechTrailer);
+    trailer.trailerButton = button.At(Align::TopRight, theme::Margin + ButtonPitch, BelowMinimap).CenterPivot();
+    shell.trailerConnectButtonRect = button;
+}
+
+// Gives the badge of the missions' button.
+NotificationItem& AddDrivingHud(Object& canvas, GameUIManager& shell, GameManger::Map map) {
+    const auto base = kit::Screen(canvas, "Base");
+    shell.basePanel = base.Add<PanelOpen>();
+    const auto safe = kit::Safe(base);
+
+    const auto dashboard = kit::Group(safe, "Instruments").Fill();
+    BuildDashboard(dashboard);
+    shell.carUIElements = shell.vehicleUIElements = {dashboard};
+    BuildWallet(safe);
+    shell.scoreUI = BuildScorePanel(safe);
+
+    using enum GameUIManager::UIMode;
+    const PlayerHud player = AddPlayerHud(safe, shell, map == GameManger::Map::Hangar ? Vehicle : Car);
+    InTopRow(kit::IconButton(safe, "Pause", "pause", Style::Ghost), 0).OnClick(&shell, &GameUIManager::PausePanel);
+    // Those that not every mode has come last, so that the row has no gaps.
+    InTopRow(player.exit, 2);
+    InTopRow(player.camera, 3);
+    InTopRow(player.reset, 4);
+    BuildToasts(safe);
+    AddDrawers(safe, shell, player.controls);
+    AddTrailerButton(safe, shell);
+
+    shell.mapUI = BuildMap(canvas, safe, map);
+    shell.mapUI->miniParent->Get<ui::Button>()->onClick.Bind(&shell, &GameUIManager::MapButton);
+    const auto missions = kit::IconButton(safe, "Missions", "assignment", Style::Ghost);
+    missions.At(Align::TopRight, theme::Margin, BelowMinimap)
+        .CenterPivot()
+        .OnClick(&shell, &GameUIManager::MissionPanel);
+    return CountBadge(missions);
+}
+
+void AddPauseDialog(Object& canvas, GameUIManager& shell) {
+    const auto dialog = kit::Dialog(canvas, "PausePanel", "PAUSED", 440);
+    dialog.panel.object().SetParent(dialog.scrim.Named("Background"), Keep::LocalPose);
+    dialog.buttons.Inactive();
+    const auto add = [&](std::string name, std::string_view text, Style style, std::string_view icon, auto action) {
+        return kit::Button(dialog.body, std::move(name), text, style, icon).OnClick(&shell, action);
+    };
+    add("Continue", "CONTINUE", Style::Primary, "play_arrow", &GameUIManager::ContinueButton);
+    shell.taskRestartButton = add("Restart", "RESTART", Style::Secondary, "replay", &GameUIManager::RestartCurrentTask);
+    add("Settings", "SETTINGS", Style::Secondary, "settings", &GameUIManager::SettingButton);
+    add("MainMenu", "MAIN_MENU", Style::Secondary, "home", &GameUIManager::MainMenuButton);
+    shell.pausePanel = Fading(dialog.screen);
+}
+
+}  // namespace
+
+GameUIManager& BuildGameHud(Object& root, GameManger::Map map) {
+    auto& shell = root.Add<GameUIManager>();
+    const auto canvas = kit::Canvas(root);
+    NotificationItem& badge = AddDrivingHud(canvas, shell, map);
+
+    const auto event = kit::Screen(canvas, "Events");
+    shell.missionBasePanel = event.Add<PanelOpen>();
+    BuildEventPanels(event);
+    // The full map covers a running event's rows.
+    shell.mapUI->object().SetAsLastSibling();
+
+    AddPauseDialog(canvas, shell);
+    shell.settingPanel = BuildSettingsScreen(canvas);
+    (void)badge;
+    shell.taskPanel = Fading(kit::Screen(canvas, "MissionPanel"));
+
+    // It lies over the pause button, which is out of use whenever there is something to go back from.
+    const auto back = kit::Screen(canvas, "Navigation");
+    kit::BackButton(kit::Safe(back)).OnClick(&shell, &GameUIManager::BackButtonClick);
+    shell.backButtonObj = Fading(back);
+    return shell;
+}
+
+}  // namespace content

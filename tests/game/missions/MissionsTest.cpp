@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "content/events/Events.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Prefs.h"
+#include "game/missions/AnalyticsApi.h"
+#include "game/missions/RaceTime.h"
+#include "game/missions/progress/MissionManager.h"
+#include "game/missions/progress/MissionSetting.h"
+#include "support/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+MissionSetting& OpenWithMissions() {
+    auto& missions = Assets::Create<MissionSetting>(MissionSetting::Path);
+    missions.allMission = {{"Laps", "a", "all"}};
+    missions.dailyMission = {{"Laps", "d", "daily"}, {"TopSpeed", "t", "top"}};
+    missions.weeklyMission = {{"Laps", "w", "weekly"}};
+    Scenes::Open(content::AddMissionManager);
+    test::RunFrames(3);
+    return missions;
+}
+
+}  // namespace
+
+TEST(RaceTime, RoundsToMillisecondsAndWrapsAtTheHour) {
+    EXPECT_EQ(FormatRaceTime(83.4567), "01:23:457");
+    EXPECT_EQ(FormatRaceTime(59.9996), "01:00:000");
+    EXPECT_EQ(FormatRaceTime(3665), "01:05:000");
+}
+
+TEST(MissionSetting, EachFormOfReportAnnouncesOnlyARealChange) {
+    MissionSetting& missions = OpenWithMissions();
+    std::string announced;
+    MissionSetting::OnMissionChange.Subscribe(nullptr, [&](const std::string& name) { announced += name + " "; });
+    missions.SetMission("Laps", 2);
+    missions.SetMission("laps", 2);
+    missions.SetMissionRecord("TopSpeed", 90);
+    missions.SetMissionRecord("TopSpeed", 90);
+    missions.GetMission("w").isCompleted = true;
+    missions.SetMissionValue("Laps", 5);
+    missions.SetMissionValue("Laps", 5);
+    EXPECT_EQ(announced, "weekly top daily ");
+    EXPECT_EQ(missions.GetMission("a").currentAmount, 5);
+    EXPECT_EQ(missions.GetMission("w").currentAmount, 2);
+}
+
+TEST(MissionSetting, AResetClearsItsListAndKeepsTheUnsavedProgressOfTheOthers) {
+    MissionSetting& missions = OpenWithMissions();
+    missions.SetMission("Laps", 2);
+    missions.GetMission("d").isRewarded = true;
+    missions.ResetDailyMission();
+    EXPECT_EQ(Prefs::GetString("d"), R"({"id":"d","currentAmount":0.0,"isCompleted":false,"isRewarded":false})");
+    EXPECT_EQ(missions.GetMission("w").currentAmount, 2);
+}
+
+TEST(MissionManager, CountsTheDaysInARow) {
+    OpenWithMissions();
+    const std::pair<const char*, int> cases[] = {
+        {"2026-03-01", 4}, {"2026-03-05", 4}, {"2026-02-28", 5}, {"2026-02-27", 1}, {"2026-2-28", 1}};
+    for (const auto& [lastDate, streak] : cases) {
+        Prefs::SetInt("LoginStreakCount", 4);
+        Prefs::SetString("LoginStreakLastDate", lastDate);
+        EXPECT_EQ(MissionManager::Instance->UpdateLoginStreak(), streak) << lastDate;
+    }
+}
+
+TEST(GameManger, PausesNestAndTheLastUnpauseRestoresThePace) {
+    auto& game = Object::Create("Game").Add<GameManger>();
+    Time::SetScale(0.5f);
+    for (const bool pause : {true, true, false}) {
+        game.GamePause(pause);
+        EXPECT_EQ(Time::Scale(), 0);
+    }
+    for (int unpause = 0; unpause < 2; ++unpause) {
+        game.GamePause(false);
+        EXPECT_EQ(Time::Scale(), 0.5f);
+    }
+}
+
+TEST(Analytics, DropsEarlyEventsAndKeepsItsFileBounded) {
+    const auto& api = Object::Create("Analytics").Add<AnalyticsApi>();
+    api.LogLevelStart("Early", 0);
+    test::RunFrames(3);
+    api.LogLevelStart("First \"one\"", 2);
+    const std::string first = *Files::Read(analytics::FilePath());
+    EXPECT_TRUE(first.ends_with(R"("event":"level_started","level_name":"First \"one\"","level_index":2})"
+                                "\n"));
+    EXPECT_EQ(first.find("Early"), std::string::npos);
+
+    for (int i = 0; i < 100; ++i) api.LogCustomEvent(std::string(1000, 'x') + std::to_string(i));
+    const std::string kept = *Files::Read(analytics::FilePath());
+    EXPECT_LE(kept.size(), analytics::MaxFileBytes);
+    EXPECT_TRUE(kept.starts_with("{\"time\"") && kept.ends_with("x99\"}\n"));
+}

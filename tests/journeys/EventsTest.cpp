@@ -1,0 +1,284 @@
+// Scores, levels, open-world events, missions and gifts in the real scenes.
+#include <fmt/core.h>
+#include "content/events/EventPlan.h"
+#include "content/maps/Maps.h"
+#include "engine/core/App.h"
+#include "engine/core/Lists.h"
+#include "engine/core/Text.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Scenes.h"
+#include "engine/ui/Text.h"
+#include "game/missions/career/CareerPanel.h"
+#include "game/missions/hud/MiniMapUI.h"
+#include "game/missions/progress/MissionManager.h"
+#include "game/missions/progress/MissionSetting.h"
+#include "game/missions/score/ScoreManager.h"
+#include "game/missions/tasks/CourseTriggers.h"
+#include "game/missions/world/GiftManager.h"
+#include "journeys/EventJourney.h"
+#include "packages/analytics/Analytics.h"
+
+using namespace engine;
+using namespace test;
+using enum GameManger::GameType;
+
+namespace {
+
+constexpr int FirstRace = 0, FirstFreeDrift = 1, FirstDriftRun = 3;
+
+void WatchAdvertisement() {
+    RunFrames(3);
+    EXPECT_TRUE(CanReach("CloseAd"));
+    ASSERT_TRUE(RunUntil([] { return !FindObject("CloseAd"); }, 10));
+    RunFrames(3);
+}
+
+void EnterMarker(int task) {
+    Put(PlayerVehicle()->object(), TaskManager::Instance->tasks[task]->eventStartPose->transform().WorldPose());
+}
+
+float ProgressOf(const std::vector<MissionSetting::Mission>& list, const std::string& type) {
+    const auto* mission = FindIf(list, [&](const auto& entry) { return entry.taskType == type; });
+    return MissionManager::Instance->missionSetting->GetMission(mission->ID).currentAmount;
+}
+
+}  // namespace
+
+TEST(Events, ADriftScoresAndPaysWhenItsComboEnds) {
+    StartGame({.scene = "DriftTrack"});
+    RunFor(1);
+    const int before = Money();
+    ASSERT_TRUE(DriveUntil([] { return ScoreManager::Instance->CurrentScore() > 200; }, 90));
+    EXPECT_TRUE(SeesText("X" + std::to_string(ScoreManager::Instance->CurrentMultiplier())));
+    EXPECT_EQ(Money(), before);
+
+    ASSERT_TRUE(RunUntil([] { return !ScoreManager::Instance->isDriftActive; }, 20));
+    EXPECT_GE(Money() - before, 10);
+    EXPECT_TRUE(SeesText(std::to_string(Money())));
+}
+
+TEST(Events, ALevelRunsFromCountdownToResultPaysOnceAndOpensTheNext) {
+    OpenLevel(Career, FirstRace);
+    WaitForText("GO");
+    DriveToTheEnd();
+    EXPECT_TRUE(SeesText("YOU WIN"));
+    EXPECT_EQ(OverflowingTexts(), std::vector<std::string>{});
+    const int expected = Money() + CurrentTask().taskRewardMoneyWinFinal;
+    const auto record = LevelRecord(Career, FirstRace);
+    EXPECT_EQ(record.bestScore, TruncateToInt(CurrentTask().currentStartTimeSecond));
+    EXPECT_EQ(record.Stars(), CurrentTask().IsMet(0) + CurrentTask().IsMet(1) + CurrentTask().IsMet(2));
+    EXPECT_NE(Files::Read(analytics::FilePath())->find(R"("level_name":"Career_1","is_success":1)"), std::string::npos);
+
+    Tap("OK");
+    WatchAdvertisement();
+    Play("until scene Menu");
+    RunFor(2);
+    EXPECT_EQ(Money(), expected);
+    EXPECT_TRUE(SeesText("Win level 2"));
+    Tap("Level 2");
+    Play("until scene DriftTrack");
+}
+
+TEST(Events, ARewardedAdvertisementPaysTwiceButNotWhenClosedEarly) {
+    OpenLevel(Career, FirstFreeDrift);
+    WaitForGo();
+    DriveToTheEnd();
+    const int before = Money(), reward = CurrentTask().taskRewardMoneyWinFinal;
+    Tap("Double");
+    Tap("CloseAd");
+    RunFor(3);
+    EXPECT_EQ(Money(), before);
+
+    Tap("Double");
+    WatchAdvertisement();
+    EXPECT_EQ(Money(), before + 2 * reward);
+}
+
+TEST(Events, ALostLevelStoresNothingAndCanBeTriedAgain) {
+    OpenLevel(Career, FirstFreeDrift);
+    WaitForGo();
+    RunFor(CurrentTask().currentTimeSecond + 1);
+    EXPECT_TRUE(SeesText("YOU LOST"));
+    EXPECT_FALSE(CanReach("Double"));
+    EXPECT_FALSE(LevelRecord(Career, FirstFreeDrift).IsWon());
+
+    Tap("Retry");
+    WaitForGo();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(Events, ARestartStopsTheClockStartsOnceAndArmsTheZonesAgain) {
+    OpenLevel(Career, FirstDriftRun);
+    WaitForGo();
+    const auto passedZone = [] { return CurrentTask().Progress(1) >= 1; };
+    ASSERT_TRUE(DriveUntil(passedZone, 60));
+    for (int time = 0; time < 2; ++time) Play("tap Pause\ntap Restart\nwait 1");
+    EXPECT_EQ(CurrentTask().currentStartTimeSecond, 0);
+    EXPECT_LT(Distance(PlayerVehicle()->transform().Position(), CurrentTask().carSpawnPos->Position()), 0.5f);
+    for (const auto& zone : CurrentTask().GetAllInChildren<DriftZone>()) EXPECT_FALSE(zone->IsOk);
+
+    WaitForGo();
+    EXPECT_TRUE(DriveUntil(passedZone, 60));
+    EXPECT_EQ(Logged("Level Başladı"), 2);
+}
+
+TEST(Events, AMarkerOffersItsEventAlsoInTheMiddleOfAnother) {
+    constexpr int Pad = 0, Lap = 1;
+    StartGame({.scene = "DriftTrack"});
+    RunFor(1);
+    const auto tasks = TaskManager::Instance->tasks;
+    EnterMarker(Lap);
+    EXPECT_TRUE(SeesText("Sideways Lap"));
+    Tap("Start");
+    WaitForGo();
+
+    EnterMarker(Pad);
+    Play("tap Cancel\nwait 1");
+    EXPECT_TRUE(tasks[Lap]->IsRunning());
+    EXPECT_TRUE(SeesText("Drift zones:0/"));
+
+    Put(PlayerVehicle()->object(), tasks[Lap]->carSpawnPos->WorldPose());
+    EnterMarker(Pad);
+    Tap("Start");
+    WaitForGo();
+    EXPECT_FALSE(tasks[Lap]->IsRunning());
+    DriveToTheEnd();
+    Tap("OK");
+    WatchAdvertisement();
+    Play("tap Collect\nwait 1");
+    EXPECT_EQ(Prefs::GetInt("Task_Free_BestScore_DirftTrack_Free_0"), tasks[Pad]->bestScore);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(CanReach("Throttle"));
+    EXPECT_TRUE(tasks[Pad]->eventStartPose->IsActive());
+}
+
+TEST(Events, EveryDialogOfTheHudGivesTheGameBack) {
+    StartGame({.scene = "RacingTrack"});
+    RunFor(1);
+    for (const char* script :
+         {"tap Pause\ntap Continue", "tap Pause\ntap Settings\nkey Escape\nkey Escape",
+          "tap Pause\nwait 1\ntap 100,300", "tap Map\ntap ZoomIn\ntap Back", "tap Map\nkey Escape",
+          "tap Missions\ntap Back", "key Escape\ntap \"NO\"", "focus off\nfocus on\ntap \"CONTINUE\""}) {
+        bool paused = false;
+        for (const std::string& line : Split(script, '\n')) {
+            Play(line + "\nwait 0.1");
+            paused |= Time::Scale() == 0;
+        }
+        RunFor(0.5f);
+        EXPECT_TRUE(paused) << script;
+        EXPECT_EQ(Time::Scale(), 1) << script;
+        EXPECT_TRUE(CanReach("Throttle") && CanReach("Map")) << script;
+    }
+    Play("tap More");
+    for (const char* lit : {"Lights/Low", "Lights/High"}) {
+        Tap("Lights");
+        EXPECT_TRUE(FindObject(lit));
+    }
+    Play("tap Back\nkey Escape\ntap \"YES\"");
+    EXPECT_TRUE(App::IsQuitRequested());
+}
+
+TEST(Events, AnIconChosenOnTheFullMapIsPointedToWithItsDistance) {
+    StartGame({.scene = "DriftTrack"});
+    Play("wait 1\ntap Map\nwait 0.5");
+    const Ref<MiniMapUIObj> icon = MiniMapUI::Instance->mapsObj.front();
+    const Vec3 at = icon->transform().Position();
+    Tap(fmt::format("{:.0f},{:.0f}", at.x, at.y));
+    Drag("1000,300", {0, 40});
+    EXPECT_NEAR(icon->transform().Position().y, at.y + 40, 5);
+    Play("tap Back\nwait 0.5");
+    const float metres = Distance(PlayerVehicle()->transform().Position(), icon->objTransform->Position());
+    EXPECT_TRUE(SeesText(fmt::format("{}M", TruncateToInt(metres))));
+}
+
+TEST(Missions, AdvanceByDrivingAndResetAtMidnightAndTheWeeksEnd) {
+    const auto driven = [](auto list) {
+        return ProgressOf(MissionManager::Instance->missionSetting->*list, "DriveDistance");
+    };
+    const auto driveThroughMidnight = [&] {
+        Play("wait 1\nautopilot 8\nhold Handbrake\nwait 12");
+        EXPECT_GT(driven(&MissionSetting::dailyMission), 50);
+        const float allTime = driven(&MissionSetting::allMission);
+        RunFor(15);
+        EXPECT_EQ(driven(&MissionSetting::dailyMission), 0);
+        EXPECT_EQ(driven(&MissionSetting::allMission), allTime);
+    };
+    Launch({.clock = "2026-02-28T23:59:30+03:00", .scene = "RacingTrack"}, [&] {
+        driveThroughMidnight();
+        EXPECT_GT(driven(&MissionSetting::weeklyMission), 50);
+    });
+    Launch({.clock = "2026-03-01T23:59:30+03:00", .scene = "RacingTrack"}, [&] {
+        const auto streak = [] {
+            return ProgressOf(MissionManager::Instance->missionSetting->weeklyMission, "EnterGame");
+        };
+        RunFor(0.5f);
+        EXPECT_EQ(streak(), 2);
+        driveThroughMidnight();
+        EXPECT_EQ(driven(&MissionSetting::weeklyMission), 0);
+        EXPECT_GT(driven(&MissionSetting::allMission), 100);
+        EXPECT_EQ(streak(), 1);
+    });
+}
+
+TEST(Gifts, OneStaysCollectedUntilADayHasPassed) {
+    const auto giftsOut = [] {
+        ClearStreets();
+        RunFor(2);
+        return Count(FindAllInScene<GiftItem>());
+    };
+    Launch({.scene = "City"}, [&] {
+        ASSERT_EQ(giftsOut(), GiftManager::CityPlaces);
+        const Ref<GiftItem> gift = GiftManager::Instance->gift[5];
+        const int before = InventoryManager::Instance->GetAmount(gift->itemType);
+        Put(PlayerVehicle()->object(), gift->transform().WorldPose());
+        EXPECT_EQ(InventoryManager::Instance->GetAmount(gift->itemType), before + gift->itemAmount);
+    });
+    Launch({.clock = "2026-03-02T14:58:00+03:00", .scene = "City"}, [&] {
+        EXPECT_EQ(giftsOut(), GiftManager::CityPlaces - 1);
+        EXPECT_EQ(Count(FindAllInScene<GiftMapObj>()), GiftManager::CityPlaces - 1);
+        Put(PlayerVehicle()->object(), GiftManager::Instance->gift[0]->transform().WorldPose());
+        Scenes::Load("Menu");
+        Play("until scene Menu\nwait 1");
+        EXPECT_EQ(FindInScene<CareerPanel>()->allGiftText->GetText(), "2/39");
+    });
+    Launch({.clock = "2026-03-02T15:01:00+03:00", .scene = "City"},
+           [&] { EXPECT_EQ(giftsOut(), GiftManager::CityPlaces); });
+}
+
+// Every race and drift event of a map, by its level where it has one.
+class EveryEvent : public testing::TestWithParam<std::pair<GameManger::Map, int>> {};
+
+TEST_P(EveryEvent, IsWonByTheAutopilotLong) {
+    const auto [map, id] = GetParam();
+    bool isLevel = false;
+    for (const auto& [type, path] :
+         {std::pair{Career, CareerSetting::CareerPath}, {Special, CareerSetting::SpecialPath}}) {
+        const auto& levels = Assets::Require<CareerSetting>(path).CareerSettings;
+        for (int level = 0; level < Count(levels) && !isLevel; ++level) {
+            isLevel = levels[level].map == GetParam().first && levels[level].levelIndex == GetParam().second;
+            if (isLevel) OpenLevel(type, level);
+        }
+    }
+    if (!isLevel) {
+        StartGame({.scene = map == GameManger::Map::CityOpen ? "City" : "RacingTrack"});
+        ClearStreets();
+        RunFor(1);
+        EnterMarker(id);
+        Tap("Start");
+    }
+    WaitForGo();
+    DriveToTheEnd();
+    EXPECT_TRUE(SeesText("YOU WIN")) << CurrentTask().taskName << " scored " << CurrentTask().bestScore;
+}
+
+std::vector<EveryEvent::ParamType> DrivingEvents() {
+    using enum GameManger::Map;
+    std::vector<EveryEvent::ParamType> events;
+    for (const int id : {0, 1, 2, 3, 4, 5, 6, 7, 9}) events.emplace_back(CityOpen, id);
+    for (const int id : {0, 1, 2, 3}) events.insert(events.end(), {{DirftTrack, id}, {RacingTrack, id}});
+    return events;
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, EveryEvent, testing::ValuesIn(DrivingEvents()), [](const auto& test) {
+    return EnumName(test.param.first) + std::to_string(test.param.second);
+});
