@@ -4,6 +4,7 @@
 #include "content/scenes/DrivingScenes.h"
 #include "content/scenes/EntryScenes.h"
 #include "content/scenes/garage/GarageScenes.h"
+#include "content/scenes/menu/MenuScene.h"
 #include "content/sounds/Sounds.h"
 #include "content/vehicles/Catalogue.h"
 #include "content/vehicles/ClassicCar.h"
@@ -19,6 +20,7 @@ void RegisterContent() {
     RegisterVehicleModels();
     RegisterClassicCars();
     RegisterMaps();
+    RegisterMenuScene();
     RegisterDrivingScenes();
     RegisterGarageScenes();
     engine::ui::RegisterIconSprites();

@@ -40,7 +40,7 @@ void NotificationItem::GenerateID() {
     id = NewGuid();
 }
 
-void NotificationItem::OnStart() {
+void NotificationItem::ShowUnseen() {
     if (isUpdateNotification) SetNotification(Prefs::GetInt(SeenKey()) == 0 ? 1 : 0);
 }
 

@@ -18,12 +18,14 @@ public:
     // Both set the count; neither adds to it.
     void AddNotification(int count1) { SetNotification(count1); }
     void SetNotification(int count1);
+    // For one that marks something new: counts 1 unless its id has been clicked before.
+    void ShowUnseen();
     void ClickNatification();
     void AddNotificationParent(NotificationItem& child);
     void RemoveChild(NotificationItem& child);
     void GenerateID();
 
-    void OnStart() override;
+    void OnStart() override { ShowUnseen(); }
     void OnDestroy() override;
 
 private:
