@@ -60,6 +60,7 @@ AllCamera& AddChaseCamera(CameraManager& manager, std::string name, Vec3 offset,
     chase.mouseSensitivity = 700;
     chase.collisionLayerMask = Walls;
     chase.collisionUpwardShift = 1.2f;
+    chase.trailerUpwardOffset = 1.4f;
     return chase;
 }
 
@@ -70,7 +71,7 @@ void AddCameras(Object& root) {
     AllCamera& inside = AddChaseCamera(manager, "Inside Camera", {0, 2, -5}, 1);
     inside.carCamera = true;
     inside.isActiveCollision = false;
-    inside.fovNaturel = 58;
+    inside.fovNaturel = 48;
     inside.Get<Camera>()->nearClip = CloseClip;
 }
 

@@ -83,6 +83,10 @@ void BuildCrackle(Object& root) {
     root.Add<AudioAmplitude>();
 }
 
+void BuildQuietMuffler(Object& root) {
+    root.Add<AudioAmplitude>();
+}
+
 VehicleController& AddRunningGear(Object& root, const CarModel& model, const CarPhysicsProfile& profile) {
     VehicleSetup setup{.mass = static_cast<float>(profile.mass),
                        .centerOfMass = profile.centerOfMass,
@@ -172,7 +176,7 @@ void AddHandling(VehicleController& vehicle, const std::string& id, const CarPhy
     manager.currentCarProfileDefault = &profile;
     manager.upgradeDataScript = &Assets::Require<UpgradeDataScript>("classic/upgrades/" + id);
     manager.engineSound = Template("sound/engine/" + id);
-    manager.mufflerCrackle = id == TruckId ? Template("Muffler", [](Object&) {}) : Template("Crackle", BuildCrackle);
+    manager.mufflerCrackle = id == TruckId ? Template("Muffler", BuildQuietMuffler) : Template("Crackle", BuildCrackle);
     manager.turboCharger = Template("sound/turbo");
     manager.superCharger = Template("sound/supercharger");
     manager.skidVolumeMultiplier = SkidVolume;

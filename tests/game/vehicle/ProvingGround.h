@@ -7,11 +7,14 @@
 #include "content/scenes/PlayerSide.h"
 #include "content/screens/classic/Overlays.h"
 #include "content/screens/classic/PlayerHud.h"
+#include "engine/core/Lists.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/classic/core/records/Data.h"
 #include "game/vehicle/handling/CarProfileManager.h"
 #include "game/vehicle/handling/DriftHelper.h"
 #include "game/vehicle/loading/SceneCarLoader.h"
+#include "packages/ads/Ads.h"
 #include "packages/vehicle_physics/VehicleController.h"
 #include "support/Harness.h"
 
@@ -26,6 +29,7 @@ struct ButtonPad : vehicle_physics::InputProvider {
 class ProvingGround : public testing::Test {
 protected:
     void Open(CarLoadType sceneLoadType = CarLoadType::OFFLINE, const engine::SceneBuilder& extras = {}) {
+        ads::AnswerConsent(false);
         engine::Scenes::Open([&](engine::Scene& scene) {
             scene.Add("Ground").Add<engine::BoxCollider>(engine::Vec3{2000, 2, 20000}, engine::Vec3::Down);
             pad = scene.Add("Pad").Add<ButtonPad>();

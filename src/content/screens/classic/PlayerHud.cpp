@@ -18,7 +18,7 @@ constexpr float StickSize = 160, KnobSize = 72;
 // Of the sticks' middles, from the lower corner of their side. In a machine they stand clear of steering and pedals.
 constexpr Vec2 WalkingStick{176, 160}, LiftStick{112, 400}, TiltStick{-112, 336};
 
-ui::RectTransform& AddJoystick(Object& parent, int id, Align corner, std::string_view icon) {
+ui::RectTransform& AddJoystick(Object& parent, int id, Align corner) {
     const auto base = kit::Circle(parent, "Joystick" + std::to_string(id), theme::Night.WithAlpha(0.42f), StickSize)
                           .At(corner)
                           .CenterPivot();
@@ -27,7 +27,6 @@ ui::RectTransform& AddJoystick(Object& parent, int id, Align corner, std::string
     base->outlineColor = Color::White.WithAlpha(0.45f);
     const auto knob = kit::Circle(base, "Knob", theme::Ink.WithAlpha(0.85f), KnobSize).At(Align::Center);
     const auto lit = kit::Circle(knob, "Held", theme::Accent, KnobSize).At(Align::Center);
-    kit::Icon(knob, icon, 40, theme::Night).At(Align::Center);
 
     auto& stick = base.Add<UI::JoystickHandler>();
     stick.joystickId = id;
@@ -39,8 +38,14 @@ ui::RectTransform& AddJoystick(Object& parent, int id, Align corner, std::string
 void AddJoysticks(Object& safeArea, GameUIManager& shell, bool shown) {
     const auto holder = kit::Group(safeArea, "Joysticks").Fill();
     holder.Add<UI::JoystickUI>();
-    shell.joystick1 = AddJoystick(holder, 1, Align::BottomLeft, "unfold_more");
-    shell.joystick2 = AddJoystick(holder, 2, Align::BottomRight, "rotate_90_degrees_ccw");
+    shell.joystick1 = AddJoystick(holder, 1, Align::BottomLeft);
+    shell.joystick2 = AddJoystick(holder, 2, Align::BottomRight);
+    const auto icon = [](const Ref<ui::RectTransform>& stick, std::string_view name) {
+        return kit::Icon(*stick->object().Find("Knob"), name, 40, theme::Night).At(Align::Center);
+    };
+    shell.fpsUIElements.push_back(icon(shell.joystick1, "open_with"));
+    shell.vehicleUIElements.push_back(icon(shell.joystick1, "unfold_more"));
+    icon(shell.joystick2, "rotate_90_degrees_ccw");
     shell.joystick1FPSPosition = WalkingStick;
     shell.joystick1VehiclePosition = LiftStick;
     shell.joystick2FPSPosition = shell.joystick2VehiclePosition = TiltStick;

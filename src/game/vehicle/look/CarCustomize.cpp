@@ -93,6 +93,7 @@ void CarCustomize::Init(CarLoadType loadType) {
     currentData = IsOwnedCar(loadType) ? savedData : catalogueLook;
     SetProMaterials();
     ForceShowData();
+    if (!IsOwnedCar(loadType) && !Prefs::Has(LookKey + Data::CurrentCarID())) savedData = currentData;
     LoadCarCustomize(currentData);
 }
 

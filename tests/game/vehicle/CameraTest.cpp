@@ -1,0 +1,132 @@
+#include "content/vehicles/WorkVehicles.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/vehicle/ProvingGround.h"
+#include "game/vehicle/cameras/AllCamera.h"
+#include "game/vehicle/cameras/CameraManager.h"
+#include "game/vehicle/cameras/ChaseFollowCamera.h"
+#include "game/vehicle/cameras/DriftCam.h"
+#include "game/vehicle/cameras/ThirdPersonCarCamera_WithAngleOffset.h"
+#include "game/vehicle/walking/GameModeManager.h"
+#include "support/Touches.h"
+
+using namespace engine;
+using namespace test;
+
+namespace {
+
+class PlayCameras : public ProvingGround {
+protected:
+    // In the car's axes.
+    static Vec3 Eye() { return Car().transform().ToLocalPoint(Camera::Main()->transform().Position()); }
+};
+
+TEST_F(PlayCameras, AStoredIndexThatDoesNotFitStartsOnTheFirstAndStays) {
+    Prefs::SetInt("CameraIndex", 7);
+    Open();
+    Load("pipit");
+    EXPECT_EQ(Camera::Main()->object().Name(), "Chase Camera");
+    EXPECT_EQ(Prefs::GetInt("CameraIndex"), 7);
+    CameraManager::Instance->ChangeCamera();
+    EXPECT_EQ(Prefs::GetInt("CameraIndex"), 1);
+    EXPECT_EQ(Camera::OnScreen().size(), 1u);
+}
+
+TEST_F(PlayCameras, TheChaseCameraKeepsASlidingCarInViewWithoutJumps) {
+    Open();
+    Load("pipit");
+    AccelerateTo(70);
+    Vec3 last = Camera::Main()->WorldToViewport(Car().transform().Position());
+    for (int frame = 0; frame < 360; ++frame) {
+        pad->held = {.steering = frame / 90 % 2 ? -1.0f : 1.0f, .throttle = 1, .handbrake = frame < 20 ? 1.0f : 0.0f};
+        RunFrames();
+        const Vec3 seen = Camera::Main()->WorldToViewport(Car().transform().Position());
+        ASSERT_LT(Distance(seen.XY(), {0.5f, 0.35f}), 0.15f) << frame;
+        ASSERT_LT(Distance(seen.XY(), last.XY()), 0.005f) << frame;
+        last = seen;
+    }
+}
+
+TEST_F(PlayCameras, ADragOrbitsUnlessItBeganOnAButtonAndAWallPullsItIn) {
+    Open();
+    Load("pipit");
+    Drag("Horn", {-400, 100});
+    EXPECT_NEAR(Eye().x, 0, 0.01f);
+    Drag("640,400", {400, 0});
+    RunFor(1.5f);
+    EXPECT_LT(Eye().x, -1);
+    RunFor(4);
+    EXPECT_NEAR(Eye().x, 0, 0.05f);
+
+    Build("Wall", [](Object& wall) { wall.Add<BoxCollider>(Vec3{20, 20, 1}, Vec3{0, 0, -4.5f}); });
+    RunFor(1);
+    EXPECT_GT(Eye().z, -4);
+}
+
+TEST_F(PlayCameras, AnotherVehicleIsNotFramedByTheParkedCarsDrift) {
+    Open(CarLoadType::OFFLINE, [](Scene& scene) {
+        content::BuildForklift(scene.Add("Forklift"), content::Crew::Nobody).transform().SetPosition({9, 0, 0});
+    });
+    Load("pipit");
+    DriftHelper& parked = *Car().Get<DriftHelper>();
+    GameModeManager::Instance->EnterVehicle(*FindObject("Forklift"), CarUIType::Vehicle);
+    parked.SetEnabled(false);
+    parked.driftAngle = 80;
+    RunFor(2);
+    EXPECT_NEAR(Camera::Main()->fieldOfView, Camera::Main()->Get<AllCamera>()->fovNaturel, 0.2f);
+}
+
+TEST_F(PlayCameras, TheSpareCamerasFollowToo) {
+    Open();
+    Load("pipit");
+    const Transform& drift = Object::Create("Drift").Add<DriftCam>().transform();
+    auto& third = Object::Create("Third").Add<ThirdPersonCarCamera_WithAngleOffset>();
+    third.target = Car().transform();
+    AccelerateTo(50);
+    for (const Transform* camera : {&drift, static_cast<const Transform*>(&third.transform())}) {
+        const Vec3 toCar = Car().transform().Position() - camera->Position();
+        EXPECT_NEAR(toCar.z, 9, 4);
+        EXPECT_LT(Angle(camera->Forward(), toCar), 20);
+    }
+
+    third.Shake(0, 0.5f);
+    RunFor(0.2f);
+    EXPECT_NE(third.currentOffset, third.baseOffset);
+    RunFor(0.5f);
+    EXPECT_EQ(third.currentOffset, third.baseOffset);
+    third.StartOffsetAnimation({0, 5, -9}, 0);
+    RunFor(0.6f);
+    EXPECT_EQ(third.currentOffset, (Vec3{0, 5, -9}));
+}
+
+TEST(ChaseFollowCamera, FollowsUntouchedTurnsWithADragAndReturnsTheShortWay) {
+    Object& car = Object::Create("Car");
+    car.transform().SetPosition({50, 0, 0});
+    auto& camera = Object::Create("Camera").Add<ChaseFollowCamera>();
+    camera.SetTarget(car.transform(), true);
+    RunFor(2);
+    EXPECT_NEAR(camera.transform().Position().x, 50, 0.01f);
+
+    Input::FeedTouchDown(0, {100, 100});
+    RunFrames();
+    for (const auto& [x, yaw] : {std::pair{110.0f, 2.78f}, {160.0f, 8.78f}}) {
+        Input::FeedTouchMove(0, {x, 100});
+        RunFrames();
+        EXPECT_NEAR(camera.yaw, yaw, 0.01f);
+    }
+
+    Input::FeedTouchDown(1, {200, 100});
+    RunFrames();
+    Input::FeedTouchMove(1, {1200, 100});
+    RunFrames();
+    EXPECT_EQ(camera.followOffset.z, -camera.maxDistance);
+
+    Input::FeedReleaseAll();
+    camera.yaw = 350;
+    RunFor(0.3f);
+    EXPECT_EQ(camera.yaw, 350);
+    RunFor(2);
+    EXPECT_NEAR(camera.yaw, 360, 0.01f);
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "content/vehicles/ClassicCar.h"
+#include "content/vehicles/WorkVehicles.h"
+#include "game/vehicle/ProvingGround.h"
+#include "game/vehicle/interaction/CarInteraction.h"
+#include "game/vehicle/interaction/HangarDoor.h"
+#include "game/vehicle/joysticks/JoystickUI.h"
+#include "game/vehicle/machine/MachineRot.h"
+#include "packages/vehicle_physics/TrailerHitch.h"
+#include "support/Touches.h"
+
+using namespace engine;
+using namespace test;
+
+namespace {
+
+using Work = ProvingGround;
+using Mode = BaseInteractable::ProgressionMode;
+
+TEST_F(Work, AJoystickRescalesFromItsDeadZoneAndCentresOnRelease) {
+    Open();
+    const UI::JoystickUI& sticks = *UI::JoystickUI::Instance;
+    sticks.SetJoystickActive(1, true);
+    sticks.joystick1->handleRange = 80;
+    Hold("Joystick1");
+    for (const auto& [move, output] :
+         {std::pair<Vec2, Vec2>{{3, 0}, {}}, {{37, 0}, {0.474f, 0}}, {{160, 200}, {0.707f, 0.707f}}}) {
+        Drag("Joystick1", move);
+        EXPECT_LT(Distance(sticks.GetDelta(1), output), 0.005f) << move.x;
+    }
+    EXPECT_EQ(sticks.GetDelta(3), Vec2{});
+    Release("Joystick1");
+    RunFrames();
+    EXPECT_EQ(sticks.GetDelta(1), Vec2{});
+}
+
+TEST_F(Work, AChainOfStagesExtendsAndRetractsInItsOrder) {
+    Open();
+    UI::JoystickUI::Instance->SetJoystickActive(1, true);
+    RunFrames();
+    const auto work = [](float stick, int steps) {
+        UI::JoystickUI::Instance->joystick1->OnPointerDown({.position = {112, stick * 1e6f}});
+        RunFrames();
+        const auto end = Time::StepCount() + steps;
+        RunUntil([&] { return Time::StepCount() >= end; });
+    };
+    for (const auto& [mode, expected] : {std::pair<CascadeMode, Vec2>{CascadeMode::Sequential_ReverseRetract, {2, 0}},
+                                         {CascadeMode::Sequential_SameOrder, {1.5f, 0.5f}},
+                                         {CascadeMode::Simultaneous, {1.5f, 1.5f}}}) {
+        Object& root = Object::Create("Machine");
+        auto &first = root.AddChild("First").Add<MachineRot>(), &second = root.AddChild("Second").Add<MachineRot>();
+        first.machineController = root.Add<MachineController>();
+        first.cascadeMode = mode;
+        first.childStage = second;
+        second.isRootStage = false;
+        work(1, 150);
+        work(-1, 50);
+        EXPECT_NEAR(first.transform().LocalPosition().y, expected.x, 0.05f);
+        EXPECT_NEAR(second.transform().LocalPosition().y, expected.y, 0.05f);
+    }
+}
+
+TEST_F(Work, GettingOutNeedsAVehicleAtRestAndRoomBesideIt) {
+    Open();
+    GameModeManager& modes = *GameModeManager::Instance;
+    modes.ExitVehicle();
+    Load("pipit");
+    Object& wall = Build("Wall", [](Object& root) { root.Add<BoxCollider>(Vec3{1, 4, 6}, Vec3{-2.5f, 2, 0}); });
+    Tap("Exit");
+    WaitForText("There is no room to get out here.");
+    wall.Destroy();
+    AccelerateTo(10);
+    Tap("Exit");
+    WaitForText("You must stop");
+    EXPECT_FALSE(modes.IsInFPSMode());
+
+    Press({.handbrake = 1}, 4);
+    Tap("Exit");
+    EXPECT_TRUE(modes.IsInFPSMode());
+    EXPECT_FALSE(Vehicle().IsEnabled());
+    EXPECT_NEAR(modes.fpsControllerObj->transform().Position().x, -2.5f, 0.1f);
+}
+
+struct EarlyAnnouncer : Component {
+    static constexpr int ExecutionOrder = -100;
+
+    void OnStart() override { SceneCarLoader::Instance->ReadyCarFake(object()); }
+};
+
+TEST_F(Work, AVehicleAnnouncedBeforeAnythingStartsCanBeLeft) {
+    Open(CarLoadType::OFFLINE, [](Scene& scene) {
+        content::BuildForklift(scene.Add("Forklift"), content::Crew::Player).object().Add<EarlyAnnouncer>();
+    });
+    GameModeManager::Instance->ExitVehicle();
+    EXPECT_TRUE(GameModeManager::Instance->IsInFPSMode());
+    EXPECT_FALSE(Car().Get<MachineController>()->IsControlled());
+}
+
+TEST_F(Work, TheParkedTruckIsEnteredAndTowsItsTrailerRoundACorner) {
+    content::Trailer trailer;
+    Open(CarLoadType::OFFLINE, [&](Scene& scene) {
+        const auto& truck = content::BuildTruck(scene.Add("Truck"));
+        trailer = content::BuildCurtainTrailer(scene.Add("Trailer"));
+        trailer.vehicle->transform().SetPosition((truck.hitch->point - trailer.model.kingpin).WithY(0));
+    });
+    RunFor(1);
+    FindObject("Truck")->GetInChildren<CarInteraction>()->Interact();
+    Vehicle().input.trailerAttachDetach = true;
+    RunFor(1);
+    EXPECT_LT(AccelerateTo(60), 12);
+    Press({.steering = 1, .throttle = 1}, 6);
+    EXPECT_GT(Car().transform().Position().x, 15);
+    EXPECT_TRUE(Vehicle().hitch->IsAttached());
+    EXPECT_GT(trailer.vehicle->transform().Up().y, 0.98f);
+    Press({.brake = 1}, 9);
+    EXPECT_LT(Vehicle().SignedSpeed(), -0.5f);
+}
+
+struct Switch : BaseInteractable {
+    void DoInteraction(int) override {}
+};
+
+TEST(Interactables, EachProgressionWalksItsStatesWithItsTexts) {
+    for (const auto& [mode, expected] :
+         {std::pair{Mode::Loop, "+1+2+0+1+2"}, {Mode::PingPong, "+1+2-1-0+1"}, {Mode::StopAtEnd, "+1+2"}}) {
+        auto& thing = Object::Create("Switch").Add<Switch>();
+        thing.states.assign(3, {"+", "-"});
+        thing.progressionMode = mode;
+        std::string seen;
+        for (int i = 0; i < 5 && thing.CanInteractForward(); ++i) {
+            seen += thing.InteractionText();
+            thing.Interact();
+            seen += std::to_string(thing.CurrentState());
+        }
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+TEST_F(Work, InnerDoorsWaitForTheMainOneAndACurtainTakesItsColliderAlong) {
+    content::Trailer box, curtained;
+    Open(CarLoadType::OFFLINE, [&](Scene& scene) {
+        box = content::BuildBoxTrailer(scene.Add("Box"));
+        curtained = content::BuildCurtainTrailer(scene.Add("Curtained"));
+        curtained.vehicle->transform().SetPosition({10, 0, 0});
+    });
+    BaseInteractable &mainDoor = *box.openings[0], &inner = *box.openings[1], &curtain = *curtained.openings[0];
+    inner.Interact();
+    WaitForText("Open the outer door first.");
+    EXPECT_EQ(inner.CurrentState(), 0);
+    for (BaseInteractable* opening : {&mainDoor, &inner, &curtain}) opening->Interact();
+    RunFor(3);
+    EXPECT_LT(Angle(inner.transform().LocalRotation(), Quat::Euler(box.model.doors[1].openEuler)), 1);
+    EXPECT_LT(curtain.Get<BoxCollider>()->Size().z, 1.5f);
+}
+
+TEST_F(Work, AHangarDoorThatIsStoppedHalfWayClosesAgain) {
+    Ref<HangarDoor> door;
+    Open(CarLoadType::OFFLINE, [&](Scene& scene) { door = content::BuildHangarDoor(scene.Add("Door")); });
+    door->Interact();
+    RunFor(2);
+    EXPECT_GT(door->mainParent->LocalPosition().z, 5);
+    door->Interact();
+    RunFor(5);
+    EXPECT_EQ(door->mainParent->LocalPosition().z, 0);
+    for (const auto& panel : door->childSegments) EXPECT_LT(Angle(panel->LocalRotation(), Quat::Identity), 0.1f);
+}
+
+}  // namespace
