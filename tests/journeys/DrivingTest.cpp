@@ -163,4 +163,57 @@ TEST(DrivingJourney, TheNextLaunchFindsTheCarWhereItWasLeftInItsLookAndView) {
     });
 }
 
+const Transform& Walker() {
+    return GameModeManager::Instance->fpsControllerObj->transform();
+}
+
+void Face(Vec3 point) {
+    constexpr float PixelsPerDegree = 7;
+    for (int tries = 0; tries < 12; ++tries) {
+        const float error = SignedAngle(Walker().Forward(), (point - Walker().Position()).WithY(0), Vec3::Up);
+        if (std::abs(error) < 1) return;
+        Drag("800,400", {Clamp(error * PixelsPerDegree, -400.0f, 400.0f), 0});
+    }
+}
+
+void WalkTo(Vec3 point, float within) {
+    Face(point);
+    Hold("Joystick1");
+    Drag("Joystick1", {0, 70});
+    EXPECT_TRUE(RunUntil([&] { return Distance(Walker().Position().XZ(), point.XZ()) < within; }, 10));
+    Release("Joystick1");
+}
+
+TEST(DrivingJourney, GetsOutOpensADoorGetsIntoTheForkliftAndLiftsAPallet) {
+    Launch({.scene = "Hangar"}, [] {
+        WaitForCar();
+        Tap("Exit");
+        const IOpenClose& door = *FindObject("Main Door")->Get<IOpenClose>();
+        const Vec3 behindForklift = Car().transform().ToWorldPoint({0, 0, -4});
+        const Vec3 beforeDoor = door.transform().ToWorldPoint({0, 0, -3});
+        WalkTo(behindForklift, 0.5f);
+        WalkTo(beforeDoor, 0.5f);
+        Face(door.transform().Position());
+        Tap("\"OPEN DOOR\"");
+        EXPECT_TRUE(door.isOpen);
+
+        WalkTo(Car().transform().Position(), 3);
+        Tap("\"GET IN\"");
+        EXPECT_FALSE(GameModeManager::Instance->IsInFPSMode());
+
+        const Transform& pallet = FindInScene<Cargo>()->transform();
+        const Vec3 fromAisle = (content::HangarData().Place("Hall").pose.position - pallet.Position()).WithY(0);
+        const Vec3 side = pallet.Forward() * Sign(Dot(fromAisle, pallet.Forward()));
+        PutCar({pallet.Position().WithY(0) + side * 4.5f, Quat::LookRotation(-side)});
+        Hold("Throttle");
+        RunUntil([&] { return Distance(Car().transform().Position(), pallet.Position()) < 2.3f; }, 10);
+        Release("Throttle");
+        Hold("Joystick1");
+        Drag("Joystick1", {0, 70});
+        RunFor(2.5f);
+        EXPECT_GT(pallet.Position().y, 1.3f);
+        EXPECT_GT(pallet.Up().y, 0.98f);
+    });
+}
+
 }  // namespace

@@ -132,7 +132,7 @@ VehicleController& BuildForklift(Object& root, Crew crew) {
     FitWheels(vehicle, model.wheels);
     MakeDrivable(vehicle, {.eye = model.driversEye,
                            .eyePitch = 16,
-                           .followed = {1.7f, 0.7f, 0.2f},  // to one side, or the body would hide the forks
+                           .followed = {0.9f, 1.1f, -0.9f},  // to one side, or the body would hide the load
                            .body = model.collider,
                            .steeringWheel = model.steeringWheel,
                            .controls = CarUIType::Vehicle});

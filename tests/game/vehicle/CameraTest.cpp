@@ -129,4 +129,24 @@ TEST(ChaseFollowCamera, FollowsUntouchedTurnsWithADragAndReturnsTheShortWay) {
     EXPECT_NEAR(camera.yaw, 360, 0.01f);
 }
 
+TEST_F(PlayCameras, TheFollowCameraSwingsWithASlideWhileAPedalIsHeld) {
+    Open();
+    Load("pipit");
+    auto& camera = Object::Create("Follow").Add<ChaseFollowCamera>();
+    camera.SetTarget(Car().transform(), true);
+    auto& driver = Car().Add<DriftCameraDriver>();
+    driver.cam = camera;
+    auto& rigid = Object::Create("Rigid").Add<ChaseFollowCamera>();
+    rigid.enableSlipReaction = false;
+    rigid.SetTarget(Car().transform(), true);
+
+    Hold("Throttle");
+    AccelerateTo(70);
+    EXPECT_FALSE(driver._drifting);
+    Press({.steering = 1, .handbrake = 1}, 0.35f);
+    Press({.steering = 1}, 1);
+    EXPECT_TRUE(driver._drifting);
+    EXPECT_GT(Distance(camera.transform().Position(), rigid.transform().Position()), 1);
+}
+
 }  // namespace

@@ -114,4 +114,16 @@ TEST(MaterialProparty, ItsOwnEntriesWinAndMatchesWithoutARendererAreSkipped) {
     EXPECT_TRUE(other.Block().IsEmpty());
 }
 
+TEST_F(CarLook, ACarWithoutGlassReadsTheStoredTint) {
+    AllCarData::CarData open = Loader().GetCarData("pipit");
+    open.assetReference = Template("Roadster", [](Object& root) {
+        Template("cars/classic/pipit").BuildInto(root);
+        root.Get<CarCustomize>()->glassMeshRenderer = nullptr;
+    });
+    Loader().LoadCarWithType("pipit", CarLoadType::STOCK, open);
+    FinishLoading();
+    Look().SetGlassMat(Color::Blue);
+    EXPECT_EQ(Look().GlassMat(), Color::Blue);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/vehicles/ClassicCar.h"
 #include "content/vehicles/WorkVehicles.h"
+#include "engine/core/App.h"
 #include "game/vehicle/ProvingGround.h"
 #include "game/vehicle/interaction/CarInteraction.h"
 #include "game/vehicle/interaction/HangarDoor.h"
@@ -162,6 +163,20 @@ TEST_F(Work, AHangarDoorThatIsStoppedHalfWayClosesAgain) {
     RunFor(5);
     EXPECT_EQ(door->mainParent->LocalPosition().z, 0);
     for (const auto& panel : door->childSegments) EXPECT_LT(Angle(panel->LocalRotation(), Quat::Identity), 0.1f);
+}
+
+TEST_F(Work, OnAPhoneOnlyTheRightHalfOfTheScreenTurnsTheWalker) {
+    App::isMobile = true;
+    Open();
+    Load("pipit");
+    Tap("Exit");
+    const Object& walker = *GameModeManager::Instance->fpsControllerObj;
+    Drag("400,400", {200, 0});
+    EXPECT_NEAR(DeltaAngle(0, walker.transform().Euler().y), 0, 0.1f);
+    Drag("700,400", {450, -100});
+    EXPECT_NEAR(walker.transform().Euler().y, 90, 10);
+    Tap("\"GET IN\"");
+    EXPECT_TRUE(Vehicle().IsEnabled());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ using UIMode = GameUIManager::UIMode;
 
 constexpr float StickSize = 160, KnobSize = 72;
 // Of the sticks' middles, from the lower corner of their side. In a machine they stand clear of steering and pedals.
-constexpr Vec2 WalkingStick{176, 160}, LiftStick{112, 400}, TiltStick{-112, 336};
+constexpr Vec2 WalkingStick{176, 160}, LiftStick{104, 380}, TiltStick{-112, 336};
 
 ui::RectTransform& AddJoystick(Object& parent, int id, Align corner) {
     const auto base = kit::Circle(parent, "Joystick" + std::to_string(id), theme::Night.WithAlpha(0.42f), StickSize)
