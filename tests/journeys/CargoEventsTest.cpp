@@ -160,7 +160,13 @@ TEST(CargoEvents, TheTruckTransferIsLoadedHauledAndPaidLong) {
     ASSERT_TRUE(RunUntil([&] { return event.hitchWrapper->IsAttached(); }, 20));
     Release("Brake");
     WaitForText("Park at the destination");
-    EXPECT_TRUE(CanReach("Uncouple"));
+    Play("tap Uncouple\nwait 1");
+    EXPECT_FALSE(event.hitchWrapper->IsAttached());
+    EXPECT_FALSE(CanReach("Uncouple"));
+    Creep(3);
+    Hold("Brake");
+    ASSERT_TRUE(RunUntil([&] { return event.hitchWrapper->IsAttached(); }, 20));
+    Release("Brake");
     DriveToTheEnd();
     EXPECT_TRUE(SeesText("YOU WIN"));
     EXPECT_EQ(LevelRecord(Special, 1).eventType, "TruckTransfer");

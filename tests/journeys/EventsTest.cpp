@@ -79,18 +79,14 @@ TEST(Events, ALevelRunsFromCountdownToResultPaysOnceAndOpensTheNext) {
     Play("until scene DriftTrack");
 }
 
-TEST(Events, ARewardedAdvertisementPaysTwiceButNotWhenClosedEarly) {
+TEST(Events, ARewardedAdvertisementPaysTwice) {
     OpenLevel(Career, FirstFreeDrift);
     WaitForGo();
     DriveToTheEnd();
     const int before = Money(), reward = CurrentTask().taskRewardMoneyWinFinal;
     Tap("Double");
-    Tap("CloseAd");
-    RunFor(3);
-    EXPECT_EQ(Money(), before);
-
-    Tap("Double");
     WatchAdvertisement();
+    Play("until scene Menu");
     EXPECT_EQ(Money(), before + 2 * reward);
 }
 
@@ -143,9 +139,11 @@ TEST(Events, AMarkerOffersItsEventAlsoInTheMiddleOfAnother) {
     WaitForGo();
     EXPECT_FALSE(tasks[Lap]->IsRunning());
     DriveToTheEnd();
-    Tap("OK");
+    const int expected = Money() + tasks[Pad]->taskRewardMoneyWinFinal;
+    Play("tap Double\ntap CloseAd\nwait 3\ntap OK");
     WatchAdvertisement();
-    Play("tap Collect\nwait 1");
+    EXPECT_EQ(Money(), expected);
+    Play("wait 1\ntap Collect\nwait 1");
     EXPECT_EQ(Prefs::GetInt("Task_Free_BestScore_DirftTrack_Free_0"), tasks[Pad]->bestScore);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(CanReach("Throttle"));
@@ -170,12 +168,19 @@ TEST(Events, EveryDialogOfTheHudGivesTheGameBack) {
         EXPECT_TRUE(CanReach("Throttle") && CanReach("Map")) << script;
     }
     Play("tap More");
-    for (const char* lit : {"Lights/Low", "Lights/High"}) {
-        Tap("Lights");
-        EXPECT_TRUE(FindObject(lit));
+    for (const auto& beams : {std::pair{true, false}, {true, true}, {false, false}}) {
+        Play("tap Lights\nwait 0.1");
+        EXPECT_EQ(std::pair(PlayerVehicle()->lights.lowBeam, PlayerVehicle()->lights.highBeam), beams);
     }
     Play("tap Back\nkey Escape\ntap \"YES\"");
     EXPECT_TRUE(App::IsQuitRequested());
+}
+
+TEST(Events, LeavingFromThePauseMenuKeepsThePace) {
+    OpenLevel(Career, FirstRace);
+    WaitForGo();
+    Play("tap Pause\ntap MainMenu\nuntil scene Menu");
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST(Events, AnIconChosenOnTheFullMapIsPointedToWithItsDistance) {

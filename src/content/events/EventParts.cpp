@@ -73,6 +73,13 @@ void BuildMarker(Object& marker, const EventLook& look) {
     AddMapIcon(marker, look.badge, 40);
 }
 
+// In an area it stands near the edge, which leaves the middle to those who only came to drift.
+Pose MarkerPose(const EventPlan& plan, const MapData& map) {
+    const Pose place = map.Poses(plan.marker).at(plan.markerIndex);
+    const Vec2 size = map.Place(plan.marker).size;
+    return {place.position + place.rotation * Vec3{-0.2f * size.x, 0, -0.38f * size.y}, place.rotation};
+}
+
 Task::SubMission SubMissionOf(const EventPlan& plan, int slot) {
     const GoalPlan& goal = plan.goals[slot];
     return {.missionType = goal.type,
@@ -165,8 +172,7 @@ void ApplyPlan(Task& task, const EventPlan& plan, const MapData& map, const Pose
     task.taskObj = root.AddChild("Course");
     task.carSpawnPos = AddAt(root, "Spawn", {spawn.position + Vec3::Up * 0.1f, spawn.rotation}).transform();
     task.taskIsOpenWorld = !plan.marker.empty();
-    task.eventStartPose =
-        AddAt(root, "Marker", task.taskIsOpenWorld ? map.Poses(plan.marker).at(plan.markerIndex) : spawn);
+    task.eventStartPose = AddAt(root, "Marker", task.taskIsOpenWorld ? MarkerPose(plan, map) : spawn);
     if (task.taskIsOpenWorld) BuildMarker(*task.eventStartPose, LookOf(plan.kind));
 }
 

@@ -9,7 +9,7 @@ namespace content {
 void AddMissionManager(Scene& scene) {
     auto& missions = scene.Add("MissionManager").Add<MissionManager>();
     missions.missionSetting = &Assets::Require<MissionSetting>(MissionSetting::Path);
-    missions.currentScoreMoneyMultipler = 0.05f;
+    missions.currentScoreMoneyMultipler = 0.1f;
 }
 
 }  // namespace content

@@ -1,9 +1,13 @@
 // The panels of an event, from its offer to its result.
+#include "content/kit/SoundKit.h"
 #include "content/screens/classic/Widgets.h"
 #include "content/screens/missions/HudParts.h"
+#include "engine/core/Text.h"
+#include "game/classic/core/audio/SoundManagerScene.h"
 #include "game/classic/core/widgets/LocalizationHelper.h"
 #include "game/classic/core/widgets/PanelOpen.h"
 #include "game/missions/hud/TaskManagerUI.h"
+#include "game/missions/tasks/TaskManager.h"
 
 using namespace engine;
 using kit::Align;
@@ -16,6 +20,28 @@ using Label = TaskManagerUI::Label;
 
 constexpr int InfoRows = 5;
 constexpr float DialogWidth = 760;
+
+// Beeps with each step of the countdown and at each checkpoint.
+class EventSounds : public Component {
+public:
+    Label countdown;
+
+    void OnCreate() override {
+        TaskManager::OnTaskReady.Subscribe(this, [this](Task&) { shown.clear(); });
+        TaskManager::OnTaskCheckPoint.Subscribe(this, [](int) { Play("checkpoint"); });
+    }
+
+    void OnLateUpdate() override {
+        if (shown == countdown->GetText()) return;
+        shown = countdown->GetText();
+        Play(ParseInt(shown) ? "countdown" : "go");
+    }
+
+private:
+    static void Play(std::string_view sound) { SoundManagerScene::Instance->PlaySingle(kit::Sound(sound), 0.7f, 1); }
+
+    std::string shown;
+};
 
 void AddAmounts(Object& row, Label& money, Label& coins) {
     kit::Icon(row, "payments", 24, theme::Money);
@@ -163,6 +189,7 @@ void BuildEventPanels(Object& parent) {
     hud.thisPanel = Fading(screen);
     hud.basePanel = AddRun(screen, hud);
     hud.timmerPanel = AddCountdown(screen, hud);
+    screen.Add<EventSounds>().countdown = hud.timmerText;
     hud.taskComfirmPanel = AddOffer(screen, hud);
     hud.finishPanel = AddResult(screen, hud);
 }

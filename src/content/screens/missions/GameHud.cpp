@@ -1,5 +1,6 @@
 #include "content/screens/missions/GameHud.h"
 
+#include "content/screens/classic/MissionScreen.h"
 #include "content/screens/classic/Overlays.h"
 #include "content/screens/classic/PlayerHud.h"
 #include "content/screens/classic/SettingsScreen.h"
@@ -7,6 +8,7 @@
 #include "content/screens/missions/HudParts.h"
 #include "game/classic/core/notifications/NotificationItem.h"
 #include "game/classic/core/widgets/PanelOpen.h"
+#include "game/classic/menu/missions/TaskPanel.h"
 #include "game/missions/hud/CarWidgets.h"
 #include "game/missions/hud/GameUIManager.h"
 #include "game/missions/hud/MiniMapUI.h"
@@ -126,13 +128,15 @@ GameUIManager& BuildGameHud(Object& root, GameManger::Map map) {
 
     AddPauseDialog(canvas, shell);
     shell.settingPanel = BuildSettingsScreen(canvas);
-    (void)badge;
-    shell.taskPanel = Fading(kit::Screen(canvas, "MissionPanel"));
+    TaskPanel& missions = BuildMissionScreen(canvas);
+    missions.menuButtonNotification = badge;
+    shell.taskPanel = missions.panelOpen;
 
     // It lies over the pause button, which is out of use whenever there is something to go back from.
     const auto back = kit::Screen(canvas, "Navigation");
     kit::BackButton(kit::Safe(back)).OnClick(&shell, &GameUIManager::BackButtonClick);
     shell.backButtonObj = Fading(back);
+    BuildItemsPopup(canvas, true);
     return shell;
 }
 

@@ -130,7 +130,7 @@ void AddFullMap(Object& root, MiniMapUI& map) {
 }  // namespace
 
 kit::ImageNode HudPlate(Object& parent, std::string name) {
-    return kit::Plate(parent, std::move(name), theme::Night.WithAlpha(0.5f), theme::Radius);
+    return kit::Plate(parent, std::move(name), theme::Night.WithAlpha(0.62f), theme::Radius);
 }
 
 void BuildDashboard(Object& safe) {
@@ -180,7 +180,7 @@ ScoreUI& BuildScorePanel(Object& safe) {
     // It covers the live part, which comes back at once when a new combo begins.
     const auto result = kit::Screen(panel, "Result").Closed();
     score.driftEnd = result;
-    const auto cover = kit::Plate(result, "Cover", theme::Night, theme::Radius).Fill();
+    const auto cover = kit::Plate(result, "Cover", theme::Glass, theme::Radius).Fill();
     score.scoreCompletedText = kit::Number(cover, "Total", {}, 60).Fill().Centered().Tint(theme::Gold);
     score.feedbackText = kit::Title(root, "Word")
                              .FontSize(36)

@@ -6,6 +6,7 @@
 #include "content/kit/ScreenKit.h"
 #include "engine/core/Lists.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/Prefs.h"
 #include "game/classic/core/loading/SceneLoad.h"
 #include "game/classic/core/widgets/LocalizationHelper.h"
 #include "game/missions/career/CareerPanel.h"
@@ -65,7 +66,7 @@ void AddLock(Object& card, CareerMissionButton& level) {
     level.lockPanel = lock;
 }
 
-void AddResult(Object& card, CareerMissionButton& level, const EventPlan& plan) {
+void AddResult(Object& card, CareerMissionButton& level, bool hasScore) {
     const auto bottom = kit::Group(card, "Result").Dock(Align::Bottom, 56, {20, 0, 16, 12});
     const auto stars = kit::Stars(bottom, "Stars", 3, 26);
     stars.row.At(Align::TopLeft);
@@ -74,8 +75,7 @@ void AddResult(Object& card, CareerMissionButton& level, const EventPlan& plan) 
     level.star3 = stars.lit[2];
     const auto best = kit::Caption(bottom, "Best", "BEST_SCORE").Width(170);
     best.At(Align::BottomLeft).FontSize(theme::SmallestText);
-    // A cargo event has no score worth showing.
-    best->SetEnabled(plan.kind == EventKind::Race || plan.IsDrift());
+    best->SetEnabled(hasScore);
     level.bestScoreText = best;
     level.bestScore = LocalizationHelper::AddTo(best);
     level.bottom = bottom;
@@ -88,7 +88,12 @@ void AddLevel(Object& grid, CareerPanel& panel, int index, Vec2 size) {
     const bool isCareer = panel.gameType == GameManger::GameType::Career;
     const std::string number = std::to_string(index + 1);
 
-    const auto card = kit::Clickable(kit::Card(grid, "Level " + number));
+    const auto face = kit::Plate(grid, "Level " + number, Lerp(theme::Night, look.color, 0.16f), theme::Radius);
+    face->shade = Color::White.Shaded(0.55f);
+    face->outlineWidth = 2;
+    face->outlineColor = look.color.WithAlpha(0.8f);
+    const auto card = kit::Clickable(face);
+    card->disabledTint = Color::White.Shaded(0.62f);
     auto& level = card.Add<CareerMissionButton>();
     level.levelIndex = index;
     level.button = card;
@@ -114,7 +119,9 @@ void AddLevel(Object& grid, CareerPanel& panel, int index, Vec2 size) {
             .At(Align::TopLeft, 20, 96)
             .Tint(theme::Muted);
     }
-    AddResult(card, level, plan);
+    // A cargo event has no score worth showing.
+    const bool isScored = plan.kind == EventKind::Race || plan.IsDrift();
+    AddResult(card, level, isScored && Prefs::Has(CareerSetting::CareerData::Key(panel.gameType, index)));
     AddLock(card, level);
     panel.careerMissionButtons.emplace_back(level);
 }
