@@ -1,3 +1,4 @@
+#include "content/maps/LightProbeSet.h"
 #include "content/maps/MapParts.h"
 #include "engine/storage/Resources.h"
 
@@ -22,10 +23,14 @@ void RegisterMaps() {
 }
 
 Light& AddMap(Scene& scene, std::string name, const Scenery& scenery, const Atmosphere& atmosphere) {
-    scenery.BuildInto(scene.Add(std::move(name)));
+    scenery.BuildInto(scene.Add(name));
     Object& sun = scene.Add("Sun");
     sun.transform().SetEuler(Light::GoldenHourEuler);
-    sun.Add<Environment>().atmosphere = atmosphere;
+    auto& environment = sun.Add<Environment>();
+    environment.atmosphere = atmosphere;
+    if (const auto* baked = Assets::Load<LightProbeSet>(LightProbeSet::PathOf(name))) {
+        environment.probes.assign(baked->probes.begin(), baked->probes.end());
+    }
     return sun.Add<Light>();
 }
 
