@@ -20,7 +20,11 @@ void RegisterVehicleModels() {
         Resources::RegisterFamily<Texture>(
             folder, [](const std::string& key) { return Texture::FromDrawing(key, {.wrap = TextureWrap::Repeat}); });
     }
-    Resources::RegisterFamily<Texture>("pictures/", VehiclePicture);
+    Resources::RegisterFamily<Texture>("pictures/", [](const std::string& key) {
+        const TexturePtr picture = VehiclePicture(key);
+        if (picture) picture->name = key;
+        return picture;
+    });
 }
 
 }  // namespace content
