@@ -4,13 +4,12 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Scenes.h"
 #include "game/loadout/wheels/WheelApplier.h"
-#include "game/services/scene/SceneLoadManager.h"
+#include "journeys/GarageLoading.h"
 #include "packages/vehicle_physics/VehicleController.h"
 #include "support/Touches.h"
 
 using namespace engine;
 using namespace test;
-using Talvoric::Scene::SceneLoadManager;
 using vehicle_physics::VehicleController;
 
 namespace {
@@ -32,10 +31,6 @@ constexpr std::string_view TunedCar = R"({
     ]}]}
 })";
 
-void WaitForScene(std::string_view name) {
-    ASSERT_TRUE(RunUntil([&] { return Scenes::ActiveName() == name && !SceneLoadManager::Instance->IsLoading(); }, 5));
-}
-
 void ExpectTheTunedLook(const VehicleController& car) {
     EXPECT_TRUE(car.object().Find("Body/Parts/spoiler/Type3")->IsActive());
     const PropertyBlock& body = car.object().Find("Body/Paint(Color)")->Get<Renderer>()->Block(0);
@@ -55,30 +50,30 @@ TEST(GarageJourney, TheSavedCarAppearsDrivesAndComesBack) {
     Files::CreateFolder(Files::dataFolder + "/saves");
     Files::Write(Files::dataFolder + "/saves/default.json", TunedCar);
     Launch({.scene = "BootScene"}, [] {
-        WaitForScene("GarageScene");
+        WaitForGarageScene("GarageScene");
         Tap("Play");
-        WaitForScene("GameScene");
+        WaitForGarageScene("GameScene");
         const Ref<VehicleController> car = FindInScene<VehicleController>();
         ExpectTheTunedLook(*car);
 
         const Vec3 start = car->transform().Position();
-        Hold("Gas");
+        Hold("Throttle");
         RunFor(3);
-        Release("Gas");
+        Release("Throttle");
         EXPECT_GT((car->transform().Position() - start).Length(), 15);
         ExpectTheTunedLook(*car);
 
         Tap("Garage");
-        WaitForScene("GarageScene");
+        WaitForGarageScene("GarageScene");
     });
 }
 
 TEST(GarageJourney, TheStarterPackIsGrantedOnceAndTheBootSceneWorksTwice) {
     for (const int grants : {1, 0}) {
         Launch({.scene = "BootScene"}, [grants] {
-            WaitForScene("GarageScene");
+            WaitForGarageScene("GarageScene");
             Scenes::Open("BootScene");
-            WaitForScene("GarageScene");
+            WaitForGarageScene("GarageScene");
             EXPECT_EQ(Logged("[Services] Services ready."), 1);
             EXPECT_EQ(Logged("[Services] Starter pack granted."), grants);
         });

@@ -36,28 +36,6 @@ constexpr float DaytimeLamps = 1.2f;  // of 5
 constexpr Color FlameColor = Color::Hex(0xFF8A2A);
 constexpr float TruckTopSpeed = 115;  // km/h
 
-// Keeps the dark patch under a car flat on the road while the body leans, and hides it in the air.
-class ContactShadow : public Component {
-public:
-    Ref<VehicleController> vehicle;
-
-    void OnLateUpdate() override {
-        Vec3 normal;
-        float height = 0, wheelsDown = 0;
-        for (const auto& wheel : vehicle->wheels) {
-            if (!wheel->IsGrounded()) continue;
-            normal += wheel->state.contactNormal;
-            height += wheel->transform().LocalPosition().y - wheel->spring.length - wheel->radius;
-            ++wheelsDown;
-        }
-        Get<Renderer>()->SetEnabled(wheelsDown >= 2);
-        if (wheelsDown < 2) return;
-        const Transform& car = vehicle->transform();
-        transform().SetLocalPosition(Vec3::Up * (height / wheelsDown));
-        transform().SetRotation(Quat::FromTo(car.Up(), normal) * car.Rotation());
-    }
-};
-
 void BuildExhaustFlame(Object& root) {
     static const MaterialPtr fire = [] {
         MaterialPtr material = Material::Create(Shader::Particle, "Flame");
@@ -203,7 +181,7 @@ void AddEffects(VehicleController& vehicle, const CarModel& model) {
     auto& exhaust = root.AddChild("Exhausts").Add<ExhaustManager>();
     exhaust.exhaustParticle = Template("Exhaust Flame", BuildExhaustFlame);
     exhaust.lightColor = FlameColor;
-    model.contactShadow->object().Add<ContactShadow>().vehicle = vehicle;
+    KeepOnRoad(model.contactShadow->object(), vehicle);
 }
 
 // What the vehicle wears when it is placed in a scene.

@@ -19,6 +19,28 @@ namespace {
 constexpr float SteeringRatio = 4;
 constexpr float EntryMargin = 0.08f, LowestEntryTop = 2;  // m; the walker looks over a car's roof
 
+// Keeps the dark patch under a car flat on the road while the body leans, and hides it in the air.
+class ContactShadow : public Component {
+public:
+    Ref<VehicleController> vehicle;
+
+    void OnLateUpdate() override {
+        Vec3 normal;
+        float height = 0, wheelsDown = 0;
+        for (const auto& wheel : vehicle->wheels) {
+            if (!wheel->IsGrounded()) continue;
+            normal += wheel->state.contactNormal;
+            height += wheel->transform().LocalPosition().y - wheel->spring.length - wheel->radius;
+            ++wheelsDown;
+        }
+        Get<Renderer>()->SetEnabled(wheelsDown >= 2);
+        if (wheelsDown < 2) return;
+        const Transform& car = vehicle->transform();
+        transform().SetLocalPosition(Vec3::Up * (height / wheelsDown));
+        transform().SetRotation(Quat::FromTo(car.Up(), normal) * car.Rotation());
+    }
+};
+
 void AddWayIn(VehicleController& vehicle, const DriversPlace& place) {
     Bounds reach{place.body.min - Vec3::One * EntryMargin, place.body.max + Vec3::One * EntryMargin};
     reach.max.y = std::max(reach.max.y, LowestEntryTop);
@@ -47,6 +69,10 @@ void FitWheels(VehicleController& vehicle, std::span<const WheelModel> wheels) {
         wheels[i].steering->SetParent(wheel.nonSpinningVisual->object(), Keep::LocalPose);
         wheels[i].hub->Destroy();
     }
+}
+
+void KeepOnRoad(Object& contactShadow, VehicleController& vehicle) {
+    contactShadow.Add<ContactShadow>().vehicle = vehicle;
 }
 
 void MakeDrivable(VehicleController& vehicle, const DriversPlace& place) {

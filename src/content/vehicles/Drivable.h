@@ -1,4 +1,4 @@
-// What every vehicle of the classic generation is put together from.
+// What the vehicles that the player drives are put together from.
 #pragma once
 
 #include <span>
@@ -13,6 +13,9 @@ namespace content {
 std::vector<vehicle_physics::AxleSetup> AxlesOf(std::span<const WheelModel> wheels);
 // Hangs the models on the vehicle's wheels.
 void FitWheels(vehicle_physics::VehicleController& vehicle, std::span<const WheelModel> wheels);
+
+// Keeps a contact shadow level while the body leans.
+void KeepOnRoad(engine::Object& contactShadow, vehicle_physics::VehicleController& vehicle);
 
 // In the vehicle's space.
 struct DriversPlace {

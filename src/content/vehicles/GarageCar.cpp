@@ -1,6 +1,7 @@
 #include "content/vehicles/GarageCar.h"
 
 #include "content/vehicles/CarModel.h"
+#include "content/vehicles/Drivable.h"
 #include "content/vehicles/VehicleDescription.h"
 #include "content/vehicles/VehicleMaterials.h"
 #include "engine/audio/AudioSource.h"
@@ -14,6 +15,7 @@
 #include "game/loadout/wheels/WheelApplier.h"
 #include "game/loadout/wheels/WheelTextureRuntimeApplier.h"
 #include "game/services/item/CarTrait.h"
+#include "packages/engine_sound/EngineSound.h"
 #include "packages/vehicle_physics/VehicleSetup.h"
 
 using namespace engine;
@@ -32,8 +34,9 @@ struct Handling {
     float mass = 1400;     // kg
     float power = 300;     // hp
     float frontDrive = 0;  // the front axle's share of the torque
+    float traction = 1;    // multiplies the tyres' grip along the road
 
-    void Fields(Archive& a) { a("mass", mass)("power", power)("frontDrive", frontDrive); }
+    void Fields(Archive& a) { a("mass", mass)("power", power)("frontDrive", frontDrive)("traction", traction); }
 };
 
 struct HandlingTable : Asset {
@@ -79,25 +82,41 @@ private:
     static constexpr float Brightness = 3;
 };
 
-vehicle_physics::AxleSetup AxleOf(const WheelModel& wheel) {
-    const WheelPlace& place = wheel.place;
-    return {place.centre.z, std::abs(place.centre.x), place.radius, place.width};
+// Plays the engine's voice at the vehicle's revs.
+class EngineNote : public Component {
+public:
+    Ref<VehicleController> vehicle;
+
+    void OnUpdate() override {
+        auto& sound = *Get<engine_sound::EngineSound>();
+        sound.maxRpm = vehicle->engine.limiterRpm;
+        sound.currentRpm = vehicle->engine.OutputRpm();
+        sound.gasPedalPressed = vehicle->input.throttle > 0;
+        sound.isReversing = vehicle->gearbox.Gear() < 0;
+    }
+};
+
+void AddEngineSound(VehicleController& vehicle, std::string_view id) {
+    Object& voice = vehicle.object().AddChild("Engine Sound");
+    Template("sound/engine/" + std::string(id)).BuildInto(voice);
+    Template("sound/crackle").BuildInto(voice.AddChild("Crackle"));
+    voice.Add<EngineNote>().vehicle = vehicle;
 }
 
 VehicleController& AddRunningGear(Object& root, const CarTrait& trait, const CarModel& model) {
     const Handling& handling = Assets::Require<HandlingTable>("GarageDatabase/Handling").cars.At(trait.id);
     const auto clip = [](const std::string& name) { return Resources::Get<AudioClip>("sound/" + name); };
-    const vehicle_physics::VehicleSetup setup{
-        .mass = handling.mass,
-        .power = handling.power,
-        .topSpeed = trait.maxSpeed,
-        .frontDrive = handling.frontDrive,
-        .axles = {AxleOf(model.wheels.front()), AxleOf(model.wheels.back())},
-        .boxes = {model.collider},
-        .tag = "Player",
-        .clips = {clip("horn"), clip("crash"), clip("skid"), clip("traffic_engine")}};
+    const vehicle_physics::VehicleSetup setup{.mass = handling.mass,
+                                              .power = handling.power,
+                                              .topSpeed = trait.maxSpeed,
+                                              .frontDrive = handling.frontDrive,
+                                              .axles = AxlesOf(model.wheels),
+                                              .boxes = {model.collider},
+                                              .tag = "Player",
+                                              .clips = {clip("horn"), clip("crash"), clip("skid")}};
     VehicleController& vehicle = vehicle_physics::SetUpVehicle(root, setup);
     vehicle.steering.selfAligning = SelfAligning;
+    for (const auto& wheel : vehicle.wheels) wheel->tyre.longitudinal.grip *= handling.traction;
     return vehicle;
 }
 
@@ -184,6 +203,8 @@ void BuildGarageCar(Object& root, std::string_view id) {
     const CarModel model = BuildCarModel(root, id, {.generation = Generation::Garage, .withRims = false});
     VehicleController& vehicle = AddRunningGear(root, trait, model);
     model.lamps->object().Add<Lamps>().vehicle = vehicle;
+    KeepOnRoad(model.contactShadow->object(), vehicle);
+    AddEngineSound(vehicle, id);
 
     auto& paint = AddPaint(root, trait, model);
     auto& parts = root.Add<CarPartApplier>();

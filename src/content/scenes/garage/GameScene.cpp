@@ -1,16 +1,20 @@
-#include "content/kit/ScreenKit.h"
-#include "content/maps/DriftLot.h"
+#include "content/maps/Maps.h"
 #include "content/scenes/garage/GarageScenes.h"
-#include "engine/core/Time.h"
+#include "content/screens/DrivingControls.h"
+#include "content/screens/garage/EachFrame.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "game/garage/camera/CameraModeController.h"
+#include "game/garage/camera/GarageOrbitCamera.h"
 #include "game/loadout/GameSceneManager.h"
 #include "game/services/scene/SceneLoadManager.h"
-#include "packages/vehicle_physics/ScreenInputProvider.h"
+#include "game/vehicle/cameras/ChaseFollowCamera.h"
 #include "packages/vehicle_physics/VehicleController.h"
 
 using namespace engine;
+
 using namespace Talvoric::Scene;
-using namespace vehicle_physics;
+using vehicle_physics::VehicleController;
 
 namespace content {
 namespace {
@@ -18,77 +22,83 @@ namespace {
 namespace theme = kit::theme;
 using kit::Align;
 
-// Trails the car that the scene spawns, swinging round late so that a slide shows, and reads out its speed.
-class CarWatcher : public Component {
-public:
-    static constexpr int ExecutionOrder = CameraOrder;
+constexpr float FieldOfView = 56, FisheyeFieldOfView = 84;  // degrees
 
-    Ref<ui::Text> speedText;
-
-    void OnCreate() override { GameSceneManager::OnReadyCar.Subscribe(this, &CarWatcher::Watch); }
-
-    void OnLateUpdate() override {
-        if (!car) return;
-        const Transform& body = car->transform();
-        yaw = SmoothDampAngle(yaw, body.Euler().y, yawSpeed, SwingSeconds, Time::Delta());
-        transform().SetPosition(body.Position() + Quat::Euler(0, yaw, 0) * Offset);
-        transform().LookAt(body.Position() + Vec3::Up * LookHeight);
-        speedText->SetText(std::to_string(RoundToInt(car->VelocityMagnitude() * KmhPerMetrePerSecond)));
-    }
-
-private:
-    static constexpr Vec3 Offset{0, 2.1f, -5.8f};
-    static constexpr float LookHeight = 1.2f;
-    static constexpr float SwingSeconds = 0.3f;
-
-    void Watch(Object& spawned) {
-        car = spawned.Get<VehicleController>();
-        yaw = spawned.transform().Euler().y;
-    }
-
-    Ref<VehicleController> car;
-    float yaw = 0, yawSpeed = 0;
-};
-
-void AddControls(Object& safe) {
-    const auto button = [&](std::string name, std::string_view icon, float diameter, Align corner, Vec2 inwards) {
-        const auto face = kit::HudButton(safe, std::move(name), icon, diameter).At(corner, inwards.x, inwards.y);
-        return Ref<ScreenButton>(face.Add<ScreenButton>());
-    };
-    safe.Add<InputSystemProvider>();
-    auto& touch = safe.Add<ScreenInputProvider>();
-    touch.left = button("Left", "chevron_left", 144, Align::BottomLeft, {40, 40});
-    touch.right = button("Right", "chevron_right", 144, Align::BottomLeft, {208, 40});
-    touch.throttle = button("Gas", "expand_less", 160, Align::BottomRight, {40, 40});
-    touch.brake = button("Brake", "expand_more", 128, Align::BottomRight, {224, 40});
-    touch.handbrake = button("Handbrake", "local_parking", 112, Align::BottomRight, {64, 224});
+ChaseFollowCamera& AddFollow(Object& rig, Vec3 offset, float lookHeight) {
+    auto& follow = rig.Add<ChaseFollowCamera>();
+    follow.followOffset = offset;
+    follow.lookOffset = Vec3::Up * lookHeight;
+    follow.defaultPitch = 4;
+    // It trails the car by the car's speed over this rate.
+    follow.followSmoothXZ = 22;
+    return follow;
 }
 
-Ref<ui::Text> AddSpeedometer(Object& safe) {
-    const auto dial = kit::Panel(safe, "Speedometer").At(Align::TopRight, theme::Margin, theme::Margin).Size(200, 72);
+// All four modes move one rig, so a change of mode glides from where the last one was.
+CameraModeController& AddCameras(Object& rig, const Pose& spawn) {
+    rig.transform().SetPose({spawn.position + spawn.rotation * Vec3{0, 2, -5}, spawn.rotation});
+    auto& modes = rig.Add<CameraModeController>();
+    modes.startMode = CameraMode::ChaseFollow;
+    modes.chaseFollow = AddFollow(rig, {0, 0.7f, -5.6f}, 1.15f);
+    modes.chaseFollow_2 = AddFollow(rig, {0, 1.5f, -7.2f}, 1.5f);
+    modes.fisheyeFollow = AddFollow(rig, {0, 0.4f, -3.5f}, 1.1f);
+    modes.garageOrbit = rig.Add<GarageOrbitCamera>();
+    modes.garageOrbit->distance = 6.5f;
+    modes.garageOrbit->minPitch = 0;
+    modes.garageOrbit->yaw = spawn.rotation.EulerAngles().y + 145;
+    GameSceneManager::OnReadyCar.Subscribe(&modes, [&modes](Object& car) { modes.SetTarget(car.transform(), true); });
+
+    Object& eye = rig.AddChild("Camera");
+    eye.SetTag(Camera::MainTag);
+    eye.Add<AudioListener>();
+    OnEachFrame(eye, [&modes, &camera = eye.Add<Camera>()] {
+        camera.fieldOfView = modes.CurrentMode() == CameraMode::FisheyeFollow ? FisheyeFieldOfView : FieldOfView;
+    });
+    return modes;
+}
+
+void PutBackOnTrack(const Ref<Transform>& car) {
+    if (!car) return;
+    const MapRoute& lap = DriftTrackData().Route("Lap");
+    car->SetPose(lap.PoseAt(lap.MetresTo(car->Position())));
+    Rigidbody& body = *car->object().Get<Rigidbody>();
+    body.SetVelocity({});
+    body.SetAngularVelocity({});
+}
+
+void AddSpeedometer(Object& safe, const CameraModeController& cameras) {
+    const auto dial =
+        kit::Plate(safe, "Speedometer", theme::Glass, theme::Radius).At(Align::Bottom, 0, theme::Margin).Size(200, 72);
     kit::Caption(dial, "Unit", "GARAGE_KMH").At(Align::Right, theme::Gap, -8).Width(56);
-    return kit::Number(dial, "Speed", {}, 48).At(Align::Right, 80).Width(104).Aligned(Align::Right);
+    const auto speed = kit::Number(dial, "Speed", "0", 48).At(Align::Right, 80).Width(104).Aligned(Align::Right);
+    OnEachFrame(dial, [&cameras, speed] {
+        if (!cameras.target) return;
+        const float kmh = cameras.target->object().Get<VehicleController>()->VelocityMagnitude() * KmhPerMetrePerSecond;
+        speed->SetText(std::to_string(RoundToInt(kmh)));
+    });
 }
 
 }  // namespace
 
 void BuildGameScene(Scene& scene) {
     EnsureServices(scene, SceneNames::Game);
-    Object& spawn = BuildDriftLot(scene.Add("Map"));
+    AddDriftTrack(scene);
     auto& game = scene.Add("Game").Add<GameSceneManager>();
-    game.spawnPoint = spawn.transform();
+    game.spawnPoint = scene.Add("Spawn").transform();
+    game.spawnPoint->SetPose(DriftTrackData().spawn);
+    auto& cameras = AddCameras(scene.Add("Camera Rig"), DriftTrackData().spawn);
 
     const auto safe = kit::Safe(kit::Canvas(scene.Add("HUD")));
-    AddControls(safe);
+    AddDrivingControls(safe);
+    AddSpeedometer(safe, cameras);
     kit::Button(safe, "Garage", "GARAGE_RETURN", kit::Style::Ghost, "home")
         .At(Align::TopLeft, theme::Margin, theme::Margin)
         .OnClick(&game, [] { SceneLoadManager::Instance->GoToGarage(); });
-
-    Object& camera = scene.Add("Camera");
-    camera.SetTag(Camera::MainTag);
-    camera.transform().SetPosition(spawn.transform().ToWorldPoint({0, 2, -6}));
-    camera.Add<Camera>();
-    camera.Add<CarWatcher>().speedText = AddSpeedometer(safe);
+    const auto tools = kit::Row(safe, "Tools").At(Align::TopRight, theme::Margin, theme::Margin).FitWidth();
+    kit::IconButton(tools, "Reset", "replay", kit::Style::Ghost).OnClick(&game, [&cameras] {
+        PutBackOnTrack(cameras.target);
+    });
+    cameras.modeButton = kit::IconButton(tools, "View", "videocam", kit::Style::Ghost);
 }
 
 }  // namespace content
