@@ -22,9 +22,8 @@ using namespace test;
 
 namespace {
 
-void InGarage(const std::function<void()>& steps, PlaytestOptions options = {}) {
-    options.scene = "GarageScene";
-    Launch(options, [&] {
+void InGarage(const std::function<void()>& steps) {
+    Launch({.scene = "GarageScene"}, [&] {
         WaitForGarageScene("GarageScene");
         RunFrames(4);
         steps();
@@ -324,19 +323,30 @@ TEST(GarageShops, SlidesAndAdvertisementsOpenTheirOwnOffer) {
     });
 }
 
-TEST(GarageShops, NoTextOverflowsOnAnyScreen) {
-    SeedPipit(20000);
-    for (const auto& [size, language] :
-         {std::pair(Vec2{1024, 768}, "Turkish"), std::pair(Vec2{1680, 720}, "English")}) {
-        const auto visitAll = [] {
-            for (const char* step :
-                 {"Store", "Action", "Special", "Cars", "Warehouse", "Coin", "Money", "Back", "Customize",
-                  "\"Stage 3\"", "Body", "Wheels", "Rim", "Color", "Vinils", "Back", "Inventory"}) {
-                Taps({step});
-                EXPECT_THAT(OverflowingTexts(), IsEmpty()) << step;
+void VisitEveryScreen() {
+    for (const char* step :
+         {"Store", "Special", "Cars", "Warehouse", "Coin", "Money", "Back", "Customize", "\"Stage 3\"", "Body",
+          "Wheels", "Rim", "Color", "PaintRim", "Vinils", "Back", "Inventory", "Back"}) {
+        Taps({step});
+        EXPECT_THAT(OverflowingTexts(), IsEmpty()) << step;
+    }
+}
+
+TEST(GarageShops, TheTitleLeadsInAndOutAndNoTextOverflows) {
+    const std::pair<PlaytestOptions, const char*> cases[] = {{{.size = {1024, 768}, .language = "Turkish"}, "MAĞAZA"},
+                                                             {{.size = {1680, 720}}, "STORE"}};
+    for (const auto& each : cases) {
+        Files::Delete(Files::dataFolder + "/preferences.json");
+        SeedPipit(20000);
+        Launch(each.first, [&] {
+            for (int visit = 0; visit < 2; ++visit) {
+                Tap("Garage");
+                WaitForGarageScene("GarageScene");
+                EXPECT_TRUE(SeesText(each.second));
+                VisitEveryScreen();
+                Taps({"Leave"});
             }
-        };
-        InGarage(visitAll, {.size = size, .language = language});
+        });
     }
 }
 

@@ -51,8 +51,8 @@ CarPartSlotCameraPoseMap& AddPoses(Object& root) {
     constexpr View Views[] = {
         {"fBumper", {2.3f, 1.1f, 6.3f}, {0, 0.5f, 1.2f}},     {"rBumper", {2.5f, 1.2f, -6.3f}, {0, 0.55f, -1.2f}},
         {"fFender", {4.9f, 1.3f, 3.6f}, {0.5f, 0.55f, 0.9f}}, {"rFender", {4.9f, 1.3f, -3.8f}, {0.5f, 0.55f, -0.9f}},
-        {"hood", {2.0f, 3.0f, 5.3f}, {0, 0.7f, 0.8f}},        {"skirt", {7.2f, 0.9f, 1.4f}, {0, 0.5f, 0}},
-        {"spoiler", {2.8f, 2.2f, -5.7f}, {0, 0.8f, -1.1f}},   {"Wheel", {5.4f, 0.9f, 3.7f}, {0.6f, 0.62f, 0.35f}}};
+        {"hood", {2.3f, 3.2f, 6}, {0, 0.6f, 0.9f}},           {"skirt", {7.2f, 0.9f, 1.4f}, {0, 0.5f, 0}},
+        {"spoiler", {2.8f, 2.2f, -5.7f}, {0, 0.8f, -1.1f}},   {"Wheel", {5.8f, 0.9f, 4.1f}, {0.6f, 0.6f, 0.55f}}};
     auto& map = root.Add<CarPartSlotCameraPoseMap>();
     for (const View& view : Views) {
         Object& pose = root.AddChild(std::string(view.slot) + " Pose");
@@ -71,7 +71,7 @@ GarageOrbitCamera& AddOrbitCamera(Scene& scene, Object& stand) {
     orbit.pitch = 9;
     orbit.minPitch = 0;
     orbit.maxPitch = 35;
-    orbit.distance = 7.1f;
+    orbit.distance = 7.4f;
     orbit.minDistance = 4.5f;
     orbit.maxDistance = 8.8f;
     return orbit;

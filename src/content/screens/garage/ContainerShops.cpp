@@ -13,21 +13,22 @@ namespace content::garage_screens {
 namespace {
 
 void BuildContainerButton(Object& root) {
-    const auto card = kit::Card(kit::Root(root).Height(96), "Card").Fill();
+    const auto card = kit::Card(kit::Root(root).Height(90), "Card").Fill();
     const PriceParts price = PriceTag(card, 20);
     price.row.Dock(Align::Bottom, 28, {116, 0, 8, 8});
     auto& entry = root.Add<ContainerButtonUI>();
     entry.button = kit::Clickable(card);
     entry.icon = kit::Picture(card, "Picture").Dock(Align::Left, 104, 6);
-    const auto title = kit::Label(card, "Title").FontSize(18).Dock(Align::Top, 48, {116, 10, 8, 0});
+    const auto title = kit::Label(card, "Title").FontSize(18).Dock(Align::Top, 46, {116, 7, 8, 0});
     title->style.wrap = true;
     entry.title = title;
     entry.price = price.text;
     entry.selectedImage = kit::Frame(card, "Selected", theme::Accent, 3, theme::SmallRadius);
 }
 
+// So narrow that a sixth shows in part, and tells that the strip scrolls.
 void BuildRewardButton(Object& root) {
-    const kit::TileParts tile = NameTile(root, theme::Rare, 147);
+    const kit::TileParts tile = NameTile(root, theme::Rare, 134);
     auto& entry = root.Add<RewardButtonUI>();
     entry.icon = tile.picture;
     entry.title = tile.title.FontSize(theme::SmallestText);

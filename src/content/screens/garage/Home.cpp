@@ -84,19 +84,18 @@ GarageItemServiceScreen& AddSwitcher(GarageShell& shell, kit::RectNode page) {
                            .FitWidth();
     switcher.titleText = kit::Title(plate, "Name").FontSize(36).FitWidth();
 
-    const auto ofCar = kit::Group(stage, "Car").Fill();
     const auto facts = kit::Row(plate, "Facts", 12).Height(32).FitWidth();
     auto& info = facts.Add<CarInfoView>();
     info.classText = ClassTag(facts).text;
     info.idText = kit::Label(facts, "Figures").FontSize(20).Tint(theme::Muted).FitWidth();
     switcher.infoView = info;
-    const kit::ChipParts counter = kit::Chip(ofCar, "Counter", "garage", theme::Accent);
-    switcher.counterText = counter.text;
-    counter.pill.At(Align::BottomLeft, 0, theme::Gap);
-    switcher.leftBtn = kit::IconButton(ofCar, "PreviousCar", "chevron_left", Style::Ghost).At(Align::Left, 0, -16);
-    switcher.rightBtn = kit::IconButton(ofCar, "NextCar", "chevron_right", Style::Ghost).At(Align::Right, 0, -16);
-    OnEachFrame(stage, [&switcher, ofCar, facts] {
-        ofCar.object().SetActive(switcher.HasCar());
+    const kit::StepperParts pager = kit::Stepper(stage, "Pager");
+    pager.face.Tint(theme::Glass).Width(248).At(Align::BottomLeft, 0, theme::Gap);
+    switcher.counterText = pager.value;
+    switcher.leftBtn = pager.previous.Named("PreviousCar");
+    switcher.rightBtn = pager.next.Named("NextCar");
+    OnEachFrame(stage, [&switcher, pager, facts] {
+        pager.face.object().SetActive(switcher.HasCar());
         facts.object().SetActive(switcher.HasCar());
     });
     return switcher;

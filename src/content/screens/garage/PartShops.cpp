@@ -48,6 +48,8 @@ void BuildPartTile(Object& root) {
     view.equippedBadge = CornerMark(root, "Fitted", "check", theme::Good);
     OnEachFrame(root, [&view, tile, price] {
         tile.picture->sprite = view.Part()->icon;
+        // Only a kit's members are ever fitted, so its own mark would stay on the stock kit.
+        if (!view.Part()->FullBody.empty()) view.equippedBadge->SetActive(false);
         price.row.object().SetActive(!view.ownedBadge->IsActiveSelf());
     });
 }
