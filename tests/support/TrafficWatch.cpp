@@ -116,7 +116,9 @@ void TrafficWatch::CheckSignal(const TrafficVehicleAI& vehicle) {
             if (Distance(blocker.Position().XZ(), vehicle.transform().Position().XZ()) > OwnSignalWithin) continue;
             if (Dot(blocker.Forward(), vehicle.transform().Forward()) < 0.7f) continue;
             ++signalsPassed;
-            redLightsRun += signal.properties.red->IsActiveSelf();
+            if (!signal.properties.red->IsActiveSelf()) continue;
+            ++redLightsRun;
+            lastRedLightRun = fmt::format("{}, at {:.0f} km/h", Describe(vehicle), vehicle.SpeedInKph());
         }
     }
 }
@@ -128,11 +130,12 @@ bool TrafficWatch::IsSound() const {
 
 std::string TrafficWatch::Summary() const {
     return fmt::format(
-        "vehicles {:.1f} (fewest {}) at {:.0f} km/h; {} turns, {} lane changes, {} trailers; {} of {} signals at red\n"
+        "vehicles {:.1f} (fewest {}) at {:.0f} km/h; {} turns, {} lane changes, {} trailers; {} of {} signals at red "
+        "{}\n"
         "standstill {:.0f} s: {}\noverlap {:.2f} m: {}\noff lane {:.2f} m: {}\noff hitch {:.2f} m: {}\n"
         "closest change {:.0f} m: {}",
         meanVehicles, fewestVehicles, meanKph, turns, laneChanges, trailersSeen, redLightsRun, signalsPassed,
-        longestStandstill.value, longestStandstill.where, deepestOverlap.value, deepestOverlap.where,
+        lastRedLightRun, longestStandstill.value, longestStandstill.where, deepestOverlap.value, deepestOverlap.where,
         furthestOffLane.value, furthestOffLane.where, trailerOffHitch.value, trailerOffHitch.where,
         1 / closestChange.value, closestChange.where);
 }

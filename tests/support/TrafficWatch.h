@@ -21,6 +21,7 @@ public:
     Worst trailerOffHitch;    // m
     Worst closestChange;      // 1 / m from the player, of a vehicle that appeared or vanished
     int redLightsRun = 0, signalsPassed = 0, turns = 0, laneChanges = 0, trailersSeen = 0;
+    std::string lastRedLightRun;
     int fewestVehicles = 1000;
     float meanVehicles = 0, meanKph = 0;
 

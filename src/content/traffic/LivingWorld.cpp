@@ -18,19 +18,23 @@ namespace content {
 namespace {
 
 // The defaults suit a motorway. Here the ring is tight, so that its vehicles fill the streets in view, and the sensors
-// are short, so that they do not reach round corners or into the next junction. A top-up tries one
-// random road of the whole map for each missing vehicle, so only about half of the most are ever on the streets.
+// are short, so that they do not reach round corners or into the next junction. A large map also needs a SpawnFocus,
+// which sizes the ring and keeps the top-ups from missing it.
 void TuneForTown(TrafficManager& traffic) {
-    traffic.trafficSpawning = {.spawnArea = 290,
-                               .noSpawnArea = 195,
-                               .spawnAreaOffset = 90,
-                               .noSpawnAreaOffset = 40,
-                               .distanceBetweenVehicles = 20,
-                               .maxVehicles = 80};
+    // The distance between vehicles leaves room for a trailer.
+    traffic.trafficSpawning = {.spawnArea = 270,
+                               .noSpawnArea = 150,
+                               .spawnAreaOffset = 45,
+                               .noSpawnAreaOffset = 8,
+                               .distanceBetweenVehicles = 23,
+                               .maxVehicles = 42,
+                               .rightLaneVehicleCategories = VehicleCategory::SemiTruck | VehicleCategory::Bus};
     traffic.vehicleConfig.pivotOffset = {};
     traffic.vehicleConfig.randomDefaultSpeedRange = {0.92f, 1.1f};
     traffic.vehicleConfig.roadCurveSlowDown = Curve::Linear({{0, 1}, {6, 1}, {45, 2.2f}, {90, 3.5f}});
-    traffic.vehicleConfig.laneChangeSpeed = Curve::Linear({{0, 0.5f}, {100, 0.9f}});
+    traffic.vehicleConfig.laneChangeSpeed = Curve::Linear({{0, 0.4f}, {100, 0.75f}});
+    // More would swing the tail of a bus into the lane that it leaves.
+    traffic.vehicleConfig.laneChangeRotationMultiplier = 3;
     traffic.vehicleSensors = {.frontSensorMinimumSize = 4,
                               .randomFrontSensorSize = 0.5f,
                               .frontSensorSizeBySpeedMultiplier = 5.5f,
@@ -38,6 +42,17 @@ void TuneForTown(TrafficManager& traffic) {
     traffic.vehicleOvertaking.returnLaneCheckRange = {-25, 45};
     traffic.vehicleOvertaking.overtakeLaneCheckRange = {-30, 55};
     traffic.vehicleOvertaking.minSensorSizeDuringLaneSwitch = 0.2f;
+    // An overtake that is cut short keeps this in the queue, where more would carry the vehicle over the stop line.
+    traffic.vehicleOvertaking.overtakeAccelerationIncrease = 1.4f;
+}
+
+StaticSpawnWorld& AddSpawner(Object& chunk, const Template& loaded, const Bounds& area) {
+    Object& trigger = chunk.AddChild(loaded.Name() + " Trigger", area.Center());
+    traffic_layers::MakeSensor(trigger.Add<BoxTrigger>(area.Size()), traffic_layers::Junctions,
+                               {traffic_layers::Player});
+    auto& spawner = trigger.Add<StaticSpawnWorld>();
+    spawner.ownerChunk = chunk.GetOrAdd<ChunkController>();
+    return spawner;
 }
 
 }  // namespace
@@ -58,18 +73,25 @@ void AddLivingWorld(Object& scene, Template baseChunk, bool traffic) {
 }
 
 void AddStreamedSector(Object& chunk, const Template& sector, Vec3 position, const Bounds& area) {
-    auto& controller = chunk.GetOrAdd<ChunkController>();
+    StaticSpawnWorld& spawner = AddSpawner(chunk, sector, area);
+    spawner.spawnType = StaticSpawnWorld::SpawnType::Sector;
+    spawner.sectorAssetReferences.Add(sector.Name(), sector);
+
+    ChunkController& controller = *spawner.ownerChunk;
     controller.sectorPositions[sector.Name()] = position;
     controller.sectorRotations[sector.Name()] = Quat::Identity;
-
-    Object& trigger = chunk.AddChild(sector.Name() + " Trigger", area.Center());
-    traffic_layers::MakeSensor(trigger.Add<BoxTrigger>(area.Size()), traffic_layers::Junctions,
-                               {traffic_layers::Player});
-    auto& spawner = trigger.Add<StaticSpawnWorld>();
-    spawner.spawnType = StaticSpawnWorld::SpawnType::Sector;
-    spawner.ownerChunk = controller;
-    spawner.sectorAssetReferences.Add(sector.Name(), sector);
     controller.sectorSpawners.emplace_back(spawner);
+}
+
+void AddOutlyingChunk(Object& baseChunk, const Template& chunk, const Bounds& area) {
+    StaticSpawnWorld& spawner = AddSpawner(baseChunk, chunk, area);
+    spawner.releaseCacheOnDestroy = true;
+    // A spawner loads only when its owner has a next one, and releases only when it has a previous one.
+    spawner.ownerChunk->nextChunkSpawner = spawner.ownerChunk->previousChunkSpawner = spawner;
+    spawner.AddChunkWithTrigger(chunk, true,
+                                [spawner = Ref<StaticSpawnWorld>(spawner)](const Template&, const Ref<Object>& loaded) {
+                                    if (loaded) spawner->destroyChunkOnExit = loaded->GetOrAdd<ChunkController>();
+                                });
 }
 
 }  // namespace content

@@ -15,4 +15,7 @@ void AddLivingWorld(engine::Object& scene, engine::Template baseChunk, bool traf
 void AddStreamedSector(engine::Object& chunk, const engine::Template& sector, engine::Vec3 position,
                        const engine::Bounds& area);
 
+// The same for a chunk without roads, which stands where its template puts it. A base chunk can have one.
+void AddOutlyingChunk(engine::Object& baseChunk, const engine::Template& chunk, const engine::Bounds& area);
+
 }  // namespace content

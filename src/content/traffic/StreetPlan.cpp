@@ -5,6 +5,9 @@
 #include "content/traffic/TrafficLayers.h"
 #include "content/traffic/TrafficSignal.h"
 #include "engine/core/Log.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/storage/Resources.h"
+#include "game/traffic-system/Scripts/SplineRenderer.h"
 #include "game/traffic-system/Scripts/TrafficIntersection.h"
 #include "game/traffic-system/Scripts/TrafficRoad.h"
 #include "game/world-builder/Scripts/ChunkController.h"
@@ -21,13 +24,17 @@ using Street = StreetPlan::Street;
 // Of two lanes the curve runs nearly down the right one. Vehicles hold a turn for their own lane only when it leads to
 // another offset, and they drift to that slowly: this keeps the drift small where it would end on the kerb.
 constexpr int LeftLane = -3, RightLane = 1, OnlyLane = 0;
-constexpr float ApproachLength = 38;     // m before a junction, for each lane, in which nobody appears or changes lanes
+constexpr float ApproachLength = 38;     // m before a junction in which nobody appears
+constexpr float QueueLength = 60;        // m before those in which nobody changes lanes either
 constexpr float OvertakingLength = 100;  // m; on less, most lane changes would be cut short among the queue
 constexpr float StoppingLength = 6;      // m before the stop lines that a junction's trigger reaches
 constexpr float StraightWithin = 35;     // degrees
 constexpr float TurnSpeedLimit = 50;     // km/h, also before a stop line; a bend slows vehicles further
+constexpr float MergeSpeedLimit = 22;    // km/h, out of a side street; any faster, it cannot stop for a passing trailer
 constexpr float MetresPerDensity = 100;
 constexpr float TriggerHeight = 8;  // m
+constexpr Color GuideColor = Color::Hex(0x3F8FC4);
+constexpr float GuideWidth = 0.22f, GuideDrawDistance = 120;  // m
 
 // A point of a lane, and the way it runs there.
 struct Waypoint {
@@ -98,6 +105,30 @@ Direction TurnBetween(const Arm& from, const Arm& to) {
     return std::abs(angle) < StraightWithin ? Direction::Straight : angle < 0 ? Direction::Left : Direction::Right;
 }
 
+MaterialPtr GuidePaint() {
+    return Resources::GetOrMake<Material>("traffic/guide", [] {
+        const MaterialPtr paint = Material::Create(Shader::Lit, "Guide Paint");
+        paint->doubleSided = true;
+        paint->decalLayer = 2;
+        return paint;
+    });
+}
+
+// The chunk shows the lines of the roads that run its own way.
+void AddGuideLine(TrafficRoad& road) {
+    auto& line = road.object().Add<LineRenderer>();
+    line.materials = {GuidePaint()};
+    line.color = GuideColor;
+    line.width = GuideWidth;
+    line.liesFlat = true;
+    line.drawDistance = GuideDrawDistance;
+    road.navigation = road.object().Add<SplineRenderer>();
+    road.navigation->lineRenderer = line;
+    road.roadOrientation = TrafficRoad::RoadOrientation::StartToEnd;
+    // That also lists the road for spawning a second time.
+    road.density /= 2;
+}
+
 class LaneBuilder {
 public:
     LaneBuilder(Object& chunk, const StreetPlan& plan)
@@ -131,27 +162,35 @@ private:
         return road;
     }
 
+    // An ambulance gives way to nobody, so it must not come out of a side street.
     static void KeepOutHeavy(TrafficRoad& road) {
-        road.prohibitedVehicleCategories = {VehicleCategory::Bus, VehicleCategory::SemiTruck};
+        road.prohibitedVehicleCategories = {VehicleCategory::Bus, VehicleCategory::SemiTruck,
+                                            VehicleCategory::Ambulance};
     }
 
     // Gives the road that ends at the far junction.
-    TrafficRoad& AddCarriageway(const std::string& name, Course course, const Street& street) {
-        const Course approach = CutEnd(course, std::min(ApproachLength * street.lanes, LengthOf(course) / 2));
-        TrafficRoad& open = AddRoad(name, course, street);
-        open.density = street.density * LengthOf(course) / MetresPerDensity;
-        open.allowOvertake = street.lanes > 1 && LengthOf(course) >= OvertakingLength;
-        return AddRoad(name + " Approach", approach, street);
+    TrafficRoad& AddCarriageway(const std::string& name, Course course, const Street& street, StreetPlan::Guide way) {
+        const auto add = [&](const std::string& part, const Course& stretch, float density) -> TrafficRoad& {
+            TrafficRoad& road = AddRoad(name + part, stretch, street);
+            road.density = density * LengthOf(stretch) / MetresPerDensity;
+            if (street.guide == way) AddGuideLine(road);
+            return road;
+        };
+        const Course approach = CutEnd(course, std::min(ApproachLength, LengthOf(course) / 2));
+        const bool overtaking = street.lanes > 1 && LengthOf(course) >= OvertakingLength + QueueLength;
+        if (overtaking) add(" Queue", CutEnd(course, QueueLength), street.density);
+        add("", course, street.density).allowOvertake = overtaking;
+        return add(" Approach", approach, 0);
     }
 
     void AddStreet(int index) {
         const Street& street = plan.streets[index];
         const Course there = CourseOf(street, false), back = CourseOf(street, true);
-        arms.at(street.to).push_back({&street, AddCarriageway(fmt::format("Street {} There", index), there, street),
-                                      there.back(), back.front()});
-        arms.at(street.from)
-            .push_back({&street, AddCarriageway(fmt::format("Street {} Back", index), back, street), back.back(),
-                        there.front()});
+        const std::string name = fmt::format("Street {} ", index);
+        TrafficRoad& arrivingThere = AddCarriageway(name + "There", there, street, StreetPlan::Guide::There);
+        TrafficRoad& arrivingBack = AddCarriageway(name + "Back", back, street, StreetPlan::Guide::Back);
+        arms.at(street.to).push_back({&street, arrivingThere, there.back(), back.front()});
+        arms.at(street.from).push_back({&street, arrivingBack, back.back(), there.front()});
     }
 
     // Whether a main street runs through, which then has priority.
@@ -202,6 +241,7 @@ private:
         if (!to.street->heavy) KeepOutHeavy(road);
         const bool straight = turn == Direction::Straight;
         road.maxSpeed = straight ? std::min(road.maxSpeed, to.street->speedLimit) : TurnSpeedLimit;
+        if (turn == Direction::Right && from.street->lanes < to.street->lanes) road.maxSpeed = MergeSpeedLimit;
         if (straight && from.street->lanes == to.street->lanes) return;
         road.from = LaneOn(*from.street, turn);
         road.to = LaneOn(*to.street, turn);

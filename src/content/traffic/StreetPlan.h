@@ -16,6 +16,9 @@ struct StreetPlan {
         bool lights = false;
     };
 
+    // The direction of a street that has a guide line painted along it; There runs from `from` to `to`.
+    enum class Guide { None, There, Back };
+
     struct Street {
         int from = 0, to = 0;  // junctions
         // The middle of the road surface, from one stop line to the other, with a point every 10 m or so in bends.
@@ -26,7 +29,8 @@ struct StreetPlan {
         float shoulder = 0;     // m between the outer lane and the kerb
         float speedLimit = 50;  // km/h, 90 at most
         float density = 1;      // how busy it is for its length
-        bool heavy = false;     // buses and semi-trucks may use it; such streets must form loops
+        bool heavy = false;     // buses, semi-trucks and ambulances may use it; such streets must form loops
+        Guide guide = Guide::None;
 
         float HalfWidth() const { return median / 2 + lanes * LaneWidth; }
     };

@@ -50,10 +50,10 @@ struct ModelSettings {
     VehicleCategory category = VehicleCategory::Car;
     bool isTrailer = false;
     float possibility = 1, trailerPossibility = 0;
-    float mass = 1400;                             // kg
-    float maxSpeed = 85;                           // km/h
-    float acceleration = 0.15f, deceleration = 1;  // m/s per tick
-    bool ownPaint = false;                         // or else any of the common ones
+    float mass = 1400;                                 // kg
+    float maxSpeed = 85;                               // km/h
+    float acceleration = 0.15f, deceleration = 1.15f;  // m/s per tick
+    bool ownPaint = false;                             // or else any of the common ones
     bool carriesCargo = false;
     std::vector<Livery> liveries;
 

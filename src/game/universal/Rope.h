@@ -67,6 +67,10 @@ public:
         a("dumpingFactor", dumpingFactor)("interpolation", interpolation)("constraintIterations", constraintIterations);
         a("collisions", collisions)("collisionLayer", collisionLayer)("maxCollisions", maxCollisions);
         a("collisionRadius", collisionRadius)("stiffness", stiffness);
+        a("simulateInEditor", simulateInEditor)("debugSimulationRate", debugSimulationRate);
+        a("drawSegmentLineGizmos", drawSegmentLineGizmos)("drawSegmentPointGizmos", drawSegmentPointGizmos);
+        a("drawDistancesBetweenSegments", drawDistancesBetweenSegments);
+        a("drawSegmentCollisionGizmos", drawSegmentCollisionGizmos);
     }
 
 protected:

@@ -26,6 +26,7 @@ public:
         Rope::Fields(a);
         a("spiralTurnsPerSegment", spiralTurnsPerSegment)("pointsPerSegment", pointsPerSegment);
         a("spiralRadius", spiralRadius);
+        a("drawSpiralLineGizmos", drawSpiralLineGizmos)("drawSpiralPointGizmos", drawSpiralPointGizmos);
     }
 
 private:

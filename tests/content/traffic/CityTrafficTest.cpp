@@ -7,6 +7,9 @@
 #include "content/traffic/LivingWorld.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "game/traffic-system/Scripts/SplineRenderer.h"
 #include "game/vehicle/loading/SceneCarLoader.h"
 #include "game/world-builder/Scripts/StaticSpawnWorld.h"
 #include "packages/spline/Connection.h"
@@ -103,6 +106,44 @@ TEST_F(CityTraffic, RacingToAndFroOverSectorBordersNeitherLeaksNorLeavesAHole) {
     EXPECT_EQ(parked.back(), parked.front());
 }
 
+TEST_F(CityTraffic, ThePierIsThereOnlyNearTheWestShoreAndKeepsOnlyItsNearLights) {
+    const auto pier = [] { return FindObject("CityPier(Clone)"); };
+    for (int visit = 0; visit < 2; ++visit) {
+        ASSERT_FALSE(pier());
+        FlyTo({{-715, 0, -85}});
+        RunFrames(5);
+        ASSERT_TRUE(pier());
+        EXPECT_EQ(pier()->GetAllInChildren<Light>().size(), 2u);
+        FlyTo(CityData().spawn);
+        RunFrames(5);
+    }
+    EXPECT_FALSE(pier());
+}
+
+TEST_F(CityTraffic, AGuideLineRunsRoundTheRingRoadTheWayItIsRaced) {
+    const MapRoute& ring = CityData().Route("Ring");
+    float length = 0;
+    for (const auto& guide : FindAllInScene<SplineRenderer>()) {
+        const Pose start = guide->spline->PoseAt(0);
+        EXPECT_LT(Angle(start.rotation, ring.PoseAt(ring.MetresTo(start.position)).rotation), 20);
+        EXPECT_TRUE(guide->lineRenderer->IsEnabled() && !guide->lineRenderer->points.empty());
+        length += guide->spline->Length();
+    }
+    EXPECT_GT(length, 0.8f * ring.Length());
+}
+
+// A player who stays in one place lets queues build up that a touring one never sees.
+TEST_F(CityTraffic, TenMinutesOfStandingByTheRingRoadLong) {
+    FlyTo(CityData().Route("Ring").PoseAt(300));
+    RunFor(10);
+    TrafficWatch watch;
+    for (int look = 0; look < 10 * 60 * 5; ++look) {
+        RunFor(0.2f);
+        watch.Look();
+    }
+    EXPECT_TRUE(watch.IsSound() && watch.fewestVehicles >= 25 && watch.signalsPassed > 100) << watch.Summary();
+}
+
 TEST_F(CityTraffic, TwentyMinutesOfTouringLong) {
     const MapRoute& tour = CityData().Route("Tour");
     TrafficWatch watch;
@@ -123,8 +164,8 @@ TEST_F(CityTraffic, TwentyMinutesOfTouringLong) {
               watch.Summary(), crashes, 100 * looksWithCompany / looks, objectsByLap.front(), objectsByLap.back());
     EXPECT_TRUE(watch.IsSound());
     EXPECT_TRUE(watch.laneChanges > 50 && watch.trailersSeen > 20);
-    EXPECT_GE(watch.meanVehicles, 25);
-    EXPECT_GT(looksWithCompany, 0.8f * looks);
+    EXPECT_GE(watch.fewestVehicles, 25);
+    EXPECT_GT(looksWithCompany, 0.9f * looks);
     EXPECT_LT(objectsByLap.back(), objectsByLap.front() * 1.05f);
 }
 

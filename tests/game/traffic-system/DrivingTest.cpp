@@ -195,12 +195,18 @@ TEST(TrafficLights, ChangeOnTimeAndHoldVehiclesAtRed) {
     EXPECT_LT(PlaceOf(car).x, 5);
 }
 
-TEST(Crash, LeavesAFreeWreckThatSmokesLetsThePlayerThroughAndIsCleared) {
-    TestTown town = EmptyTown(StraightPlan(400, 1));
+// Sends the player's car into the back of it.
+TrafficVehicleAI& AimAtSlowVehicle(TestTown& town) {
     TrafficVehicleAI& victim = town.Place("sedan", There, 100);
     victim.aiConfig.customSpeed = 5;
     town.car->transform().SetPosition({2, 0, 80});
     town.car->Get<Rigidbody>()->SetVelocity({0, 0, 20});
+    return victim;
+}
+
+TEST(Crash, LeavesAFreeWreckThatSmokesLetsThePlayerThroughAndIsCleared) {
+    TestTown town = EmptyTown(StraightPlan(400, 1));
+    TrafficVehicleAI& victim = AimAtSlowVehicle(town);
     ASSERT_TRUE(RunUntil([&] { return victim.aiState.crashed; }, 3));
     EXPECT_EQ(Logged(CrashError), 1);
     const Vec3 struck = PlaceOf(victim);
@@ -221,6 +227,15 @@ TEST(Crash, LeavesAFreeWreckThatSmokesLetsThePlayerThroughAndIsCleared) {
     RunFor(5);
     EXPECT_TRUE(victim.vehicleBody->IsKinematic() && victim.SpeedInKph() > 3);
     EXPECT_LT(Distance(PlaceOf(victim), victim.transform().Position()), 0.01f);
+}
+
+TEST(Crash, IsHeardByEveryPlayerButOneThatHasBeenDestroyed) {
+    TestTown town = EmptyTown(StraightPlan(400, 1));
+    AddStandInCar({50, 30, 0});
+    AddStandInCar({-50, 30, 0}).Destroy();
+    TrafficVehicleAI& victim = AimAtSlowVehicle(town);
+    ASSERT_TRUE(RunUntil([&] { return victim.aiState.crashed; }, 3));
+    EXPECT_EQ(Logged(CrashError), 2);
 }
 
 TEST(Trailer, FollowsItsTractorRoundACornerAndGoesWithIt) {

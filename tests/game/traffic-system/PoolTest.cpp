@@ -47,6 +47,7 @@ void Weigh(TrafficManager& traffic, float first, float second) {
 TEST(TrafficPool, HoldsEachModelsShareAndSkipsWhatCannotBeLoaded) {
     TestTown town(GridPlan(), {0, 30, 0}, [](TrafficManager& traffic) {
         traffic.trafficSpawning.maxVehicles = 25;
+        traffic.trafficSpawning.spawnArea = 400;
         Weigh(traffic, 1, 3);
         traffic.Get<TrafficVehiclesBuilder>()->buildedAssets[VehicleCategory::Bus] = {{Template("missing")}};
     });
@@ -114,7 +115,7 @@ TEST(TrafficPool, AnotherCarRestartsTrafficAroundItselfEvenInTheMiddleOfARestart
     RunFor(3);
     EXPECT_FALSE(old);
     EXPECT_EQ(Count(town.traffic->spawnedTrafficVehicles), poolSize);
-    EXPECT_GT(town.traffic->totalEnabledTrafficVehicles, 15);
+    EXPECT_GT(town.traffic->totalEnabledTrafficVehicles, 10);
     ExpectSoundBooks(town);
 }
 

@@ -3,7 +3,9 @@
 
 #include "content/maps/MapParts.h"
 #include "content/maps/city/Districts.h"
+#include "content/maps/city/Pier.h"
 #include "content/traffic/LivingWorld.h"
+#include "content/traffic/SpawnFocus.h"
 #include "content/traffic/StreetPlan.h"
 #include "game/world-builder/Scripts/SectorController.h"
 
@@ -45,6 +47,11 @@ const Model& TheModel() {
     return model;
 }
 
+// The way in which the ring road is raced.
+StreetPlan::Guide Clockwise(const Path& line) {
+    return Cross(line.front(), line.back()).y > 0 ? StreetPlan::Guide::There : StreetPlan::Guide::Back;
+}
+
 // Lights stand where avenues meet each other or the ring road, and all over downtown.
 StreetPlan TrafficPlan() {
     StreetPlan plan;
@@ -65,7 +72,8 @@ StreetPlan TrafficPlan() {
                                 .density = profile == Ring ? 2.2f
                                            : isMain        ? 1.6f
                                                            : 0.9f,
-                                .heavy = isMain});
+                                .heavy = isMain,
+                                .guide = profile == Ring ? Clockwise(line) : StreetPlan::Guide::None});
     }
     for (std::size_t i = 0; i < mainArms.size(); ++i)
         plan.junctions.push_back(
@@ -101,7 +109,9 @@ void BuildChunk(Object& chunk) {
     Object& outskirts = chunk.AddChild("Outskirts");
     model.outskirts.body.BuildInto(outskirts);
     AddDetails(model.outskirts, outskirts);
+    AddPier(chunk);
     BuildLanes(chunk, TrafficPlan());
+    chunk.Add<SpawnFocus>();
 }
 
 Color ColourOf(District district) {

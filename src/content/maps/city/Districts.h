@@ -5,6 +5,8 @@
 
 namespace content::city {
 
+inline constexpr float SeaLevel = -2.2f;  // m
+
 void Develop(Plot& plot);
 // The coast and the hills beyond the ring road, and the wall that keeps everyone in.
 void DevelopOutskirts(Plot& plot);

@@ -11,7 +11,6 @@ namespace {
 
 using namespace palette;
 
-constexpr float SeaLevel = -2.2f;
 constexpr float QuayWidth = 34, VergeWidth = 60;
 constexpr float QuayFrom = -330, QuayTo = 560;  // x
 

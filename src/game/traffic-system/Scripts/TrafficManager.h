@@ -97,6 +97,8 @@ public:
     // One attempt each: they try a single random road and may place nothing.
     void SelectAndEnableVehicle();
     void EnableVehicle(TrafficVehicleAI& vehicle);
+    // Whether a vehicle may appear there now.
+    bool IsFree(engine::Vec3 point) const { return IsInRing(point) && IsClear(point); }
     // Joins each point with all the points given so far that lie on the same spot.
     void AddTrafficRoadConnections(const ControlPoints& controlPoints);
     void CoupleTrailer(const engine::Ref<TrafficVehicleAI>& towVehicle, const engine::Ref<TrafficVehicleAI>& trailer);

@@ -61,7 +61,7 @@ void TrafficManager::EnableVehicle(TrafficVehicleAI& vehicle) {
 
     for (int i = 1; i + 1 < Count(points); ++i) {
         const Vec3 point = curve.transform().ToWorldPoint(points[i]);
-        if (!IsInRing(point) || !IsClear(point)) continue;
+        if (!IsFree(point)) continue;
         vehicle.splineController->SetSpline(curve);
         vehicle.splineController->SetAbsolutePosition(curve.DistanceAt(curve.NearestParameter(point)));
         vehicle.object().SetActive(true);
