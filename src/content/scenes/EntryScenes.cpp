@@ -10,7 +10,6 @@
 
 using namespace engine;
 using ui::Align;
-namespace theme = kit::theme;
 
 namespace content {
 namespace {

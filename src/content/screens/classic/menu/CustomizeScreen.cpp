@@ -9,7 +9,6 @@
 
 using namespace engine;
 using ui::Align;
-namespace theme = kit::theme;
 
 namespace content {
 namespace {
