@@ -19,6 +19,8 @@ constexpr Vec2 UnseenSize{16, 16};
 }
 
 void StartVideo() {
+    // The software rasteriser filters textures faster in floats than in its packed bytes. Other drivers ignore this.
+    SDL_setenv("GALLIVM_PERF", "no_aos_sampling", SDL_FALSE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -74,6 +74,13 @@ std::optional<PixelBuffer> PixelBuffer::Decode(std::string_view bytes) {
     return image;
 }
 
+std::optional<std::pair<int, int>> PixelBuffer::EncodedSize(std::string_view bytes) {
+    std::pair<int, int> size;
+    const bool known = stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                             static_cast<int>(bytes.size()), &size.first, &size.second, nullptr);
+    return known ? std::optional(size) : std::nullopt;
+}
+
 bool PixelBuffer::SavePng(const std::string& path) const {
     std::string bytes;
     const auto append = [](void* text, void* data, int size) {

@@ -37,6 +37,8 @@ public:
     static std::optional<PixelBuffer> Load(const std::string& path);
     // The contents of a PNG or JPEG file.
     static std::optional<PixelBuffer> Decode(std::string_view bytes);
+    // The width and height that Decode would give, from the header alone.
+    static std::optional<std::pair<int, int>> EncodedSize(std::string_view bytes);
     bool SavePng(const std::string& path) const;
 
     int Width() const { return width; }

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <future>
 #include <utility>
 
 #include "engine/render/Sprite.h"
@@ -16,6 +18,10 @@ SpritePtr WholeTexture(const std::string& key) {
 
 }  // namespace
 
+struct Texture::Job {
+    std::future<PixelBuffer> result;
+};
+
 TexturePtr Texture::Create(PixelBuffer pixels, TextureSettings settings) {
     auto texture = std::make_shared<Texture>();
     texture->settings = settings;
@@ -28,20 +34,21 @@ TexturePtr Texture::Generate(int width, int height, std::function<void(PixelBuff
     texture->settings = settings;
     texture->width = width;
     texture->height = height;
+    texture->staleRows = {0, height};
     texture->paint = std::move(paint);
     return texture;
 }
 
 TexturePtr Texture::FromDrawing(const std::string& key, TextureSettings settings) {
     if (key.find("..") != std::string::npos) return nullptr;
-    std::optional<PixelBuffer> pixels = PixelBuffer::Load(Files::assetFolder + "/art/" + key + ".png");
-    if (!pixels) return nullptr;
-    const int width = pixels->Width(), height = pixels->Height();
-    const auto paint = [loaded = std::move(*pixels)](PixelBuffer& target) {
-        target = loaded;
+    std::string file = Files::Read(Files::assetFolder + "/art/" + key + ".png").value_or("");
+    const auto size = PixelBuffer::EncodedSize(file);
+    if (!size) return nullptr;
+    const auto paint = [file = std::move(file)](PixelBuffer& target) {
+        if (std::optional<PixelBuffer> decoded = PixelBuffer::Decode(file)) target = std::move(*decoded);
         target.BleedEdges();
     };
-    TexturePtr texture = Generate(width, height, paint, settings);
+    TexturePtr texture = Generate(size->first, size->second, paint, settings);
     texture->name = key;
     return texture;
 }
@@ -58,17 +65,36 @@ TexturePtr Texture::Find(std::string_view key) {
     return Resources::Get<Texture>(key);
 }
 
+void Texture::PaintInBackground() {
+    if (IsPainted() || job) return;
+    const auto work = [paint = paint, width = width, height = height] {
+        PixelBuffer painted(width, height);
+        paint(painted);
+        return painted;
+    };
+    job = std::make_shared<Job>(Job{std::async(std::launch::async, work)});
+}
+
 const PixelBuffer& Texture::Pixels() const {
-    if (paint) {
+    if (!paint || std::exchange(hasPixels, true)) return pixels;
+    if (job) {
+        pixels = std::exchange(job, nullptr)->result.get();
+    } else {
         pixels = PixelBuffer(width, height);
-        std::exchange(paint, nullptr)(pixels);
+        paint(pixels);
     }
     return pixels;
 }
 
 PixelBuffer& Texture::EditPixels() {
+    return EditRows(0, height);
+}
+
+PixelBuffer& Texture::EditRows(int first, int count) {
     Pixels();
-    gpu.stale = true;
+    paint = nullptr;
+    if (!std::exchange(gpu.stale, true)) staleRows = {first, first};
+    staleRows = {std::min(staleRows.first, first), std::max(staleRows.end, first + count)};
     return pixels;
 }
 
@@ -78,6 +104,14 @@ void Texture::SetPixels(PixelBuffer newPixels) {
     height = pixels.Height();
     paint = nullptr;
     gpu.stale = true;
+    staleRows = {0, height};
+}
+
+void Texture::OnUploaded() const {
+    gpu.stale = false;
+    if (!paint) return;
+    pixels = {};
+    hasPixels = false;
 }
 
 }  // namespace engine

@@ -27,7 +27,8 @@ public:
     static constexpr TextureSettings Clamped{TextureWrap::Clamp, TextureFilter::Bilinear, true};
 
     static std::shared_ptr<Texture> Create(PixelBuffer pixels, TextureSettings settings = {});
-    // `paint` gets a transparent buffer and runs when the pixels are first needed, which may be never.
+    // `paint` gets a transparent buffer and runs when the pixels are first needed, which may be never. They are
+    // dropped once the graphics device has its copy, so it runs again for whoever asks for them after that.
     static std::shared_ptr<Texture> Generate(int width, int height, std::function<void(PixelBuffer&)> paint,
                                              TextureSettings settings = {});
     // Resources::Get, which also answers for the drawings: assets/art/icons/coin.svg is "icons/coin".
@@ -43,19 +44,36 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
-    bool IsPainted() const { return !paint; }
+    // Whether it can be drawn without being painted first.
+    bool IsPainted() const { return !paint || hasPixels || !gpu.stale; }
+    // Starts painting on another thread, for a `paint` that touches nothing of the game.
+    void PaintInBackground();
     const PixelBuffer& Pixels() const;
     // The changes show from the next drawn frame on; ask again for each later round of changes.
     PixelBuffer& EditPixels();
+    // The same, for changes to just these rows: the others are not sent to the graphics device again.
+    PixelBuffer& EditRows(int first, int count);
     void SetPixels(PixelBuffer newPixels);
+
+    // For the graphics device: the rows that its copy lacks, and word that it has them now.
+    struct Rows {
+        int first = 0, end = 0;
+    };
+    Rows StaleRows() const { return staleRows; }
+    void OnUploaded() const;
 
     mutable GpuSlot gpu;
 
 private:
+    struct Job;
+
     int width = 0;
     int height = 0;
     mutable PixelBuffer pixels;
-    mutable std::function<void(PixelBuffer&)> paint;
+    mutable bool hasPixels = false;
+    mutable Rows staleRows;
+    std::function<void(PixelBuffer&)> paint;  // empty once the pixels are the only record of the picture
+    mutable std::shared_ptr<Job> job;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

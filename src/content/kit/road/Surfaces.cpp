@@ -1,9 +1,8 @@
 #include "content/kit/road/Surfaces.h"
 
-#include <map>
-
 #include "content/kit/Materials.h"
 #include "content/kit/road/Paintings.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 
 using namespace engine;
@@ -13,7 +12,9 @@ namespace {
 
 MaterialPtr Painted(int width, int height, std::function<void(PixelBuffer&)> paint, float smoothness = 0) {
     MaterialPtr material = Material::Create(Shader::Lit, "Surface");
-    material->SetMainTexture(Texture::Generate(width, height, std::move(paint)));
+    const TexturePtr texture = Texture::Generate(width, height, std::move(paint));
+    if (Graphics::IsRunning()) texture->PaintInBackground();
+    material->SetMainTexture(texture);
     material->SetFloat("_Smoothness", smoothness);
     material->SetFloat("_Metallic", smoothness / 2);
     return material;
@@ -57,10 +58,13 @@ MaterialPtr Make(Surface surface) {
 }  // namespace
 
 MaterialPtr MaterialOf(Surface surface) {
-    static std::map<Surface, MaterialPtr> made;
-    MaterialPtr& material = made[surface];
-    if (!material) material = Make(surface);
-    return material;
+    // All at once, so that none is painted in the frame in which it first comes into view.
+    static const std::vector<MaterialPtr> made = [] {
+        std::vector<MaterialPtr> all;
+        for (int each = 0; each <= static_cast<int>(Surface::Shops); ++each) all.push_back(Make(Surface{each}));
+        return all;
+    }();
+    return made.at(static_cast<int>(surface));
 }
 
 float TileSizeOf(Surface surface) {

@@ -70,10 +70,17 @@ void Upload(const Mesh& mesh, MeshCopy& copy) {
 
 void Upload(const Texture& texture) {
     const PixelBuffer& pixels = texture.Pixels();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.Data());
+    const auto [first, end] = texture.StaleRows();
+    if (end - first < texture.Height()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, pixels.Width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.Data() + first * pixels.Width());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.Data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     if (texture.settings.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    texture.OnUploaded();
 }
 
 void Apply(const Sampling& sampling, bool hasAnisotropy) {
@@ -123,7 +130,7 @@ void Device::Bind(TextureUnit unit, const Texture* texture, TextureUse use) {
     TextureCopy& copy = CopyIn<TextureCopy>(texture->gpu);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (std::exchange(texture->gpu.stale, false)) {
+    if (texture->gpu.stale) {
         Upload(*texture);
         copy.sampling.reset();
     }

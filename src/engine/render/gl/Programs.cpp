@@ -58,6 +58,14 @@ void AttachStage(GLuint program, GLenum stage, const char* file, unsigned featur
     glDeleteShader(shader);
 }
 
+// The driver keeps the stages' syntax trees for as long as they are attached.
+void DetachStages(GLuint program) {
+    GLuint stages[2];
+    GLsizei count = 0;
+    glGetAttachedShaders(program, std::size(stages), &count, stages);
+    for (const GLuint stage : std::span(stages, static_cast<std::size_t>(count))) glDetachShader(program, stage);
+}
+
 }  // namespace
 
 void Programs::Link(Linked& linked, Program program, unsigned features) {
@@ -65,6 +73,7 @@ void Programs::Link(Linked& linked, Program program, unsigned features) {
     AttachStage(linked.name, GL_VERTEX_SHADER, files.vertex, features);
     AttachStage(linked.name, GL_FRAGMENT_SHADER, files.fragment, features);
     glLinkProgram(linked.name);
+    DetachStages(linked.name);
     GLint succeeded = GL_FALSE;
     glGetProgramiv(linked.name, GL_LINK_STATUS, &succeeded);
     if (!succeeded) {

@@ -49,7 +49,7 @@ void AddRenderer(DrawList& list, Renderer& renderer, const SceneView& view) {
         item.values = list.ValuesOf(renderer, item.subMesh);
         // Painting a texture may itself draw, so it must not happen in the middle of the pass.
         for (const Texture* texture : item.values->maps) {
-            if (texture) texture->Pixels();
+            if (texture && !texture->IsPainted()) texture->Pixels();
         }
         list.Add(item);
     }
@@ -122,7 +122,7 @@ void ScenePass::Draw(const SceneView& view, RenderTarget& target, PixelSize size
     const ProfilerMarker marker("Draw: scene");
     target.Begin(size);
     device.ClearDepth();
-    if (view.background != Background::Earlier) device.Clear(view.backgroundColor);
+    if (view.background == Background::SolidColor) device.Clear(view.backgroundColor);
     SetUniforms(view);
     device.UploadInstances(list);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/storage/Files.h"
@@ -18,6 +19,9 @@ namespace {
 constexpr std::array FileNames{"Inter-Medium.otf", "Inter-Bold.otf", "Inter-BlackItalic.otf",
                                "MaterialIcons-Regular.ttf"};
 
+// Signs are lettered on other threads.
+std::mutex freeTypeInUse;
+
 FT_Library FreeType() {
     static FT_Library library = nullptr;
     if (!library) FT_Init_FreeType(&library);
@@ -27,7 +31,9 @@ FT_Library FreeType() {
 }  // namespace
 
 Font& Font::Of(Typeface typeface) {
-    static std::array<std::unique_ptr<Font>, FileNames.size()> fonts;
+    // Never destroyed, since such a thread may still be at work when the program ends.
+    static auto& fonts = *new std::array<std::unique_ptr<Font>, FileNames.size()>;
+    const std::lock_guard lock(freeTypeInUse);
     const auto index = static_cast<std::size_t>(typeface);
     if (!fonts[index]) fonts[index].reset(new Font(FileNames[index]));
     return *fonts[index];
@@ -72,6 +78,7 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view text, bool tabularDigits) 
 }
 
 GlyphBitmap Font::Rasterize(unsigned glyph, int pixelsPerEm) const {
+    const std::lock_guard lock(freeTypeInUse);
     FT_Set_Pixel_Sizes(outlines, 0, pixelsPerEm);
     if (FT_Load_Glyph(outlines, glyph, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) return {};
 

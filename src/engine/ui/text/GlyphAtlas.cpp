@@ -121,7 +121,7 @@ void GlyphAtlas::Draw(const Cell& cell, const Bitmap& coverage, int left, int to
         }
     }
     const Bitmap field = HalfSizeDistanceField(padded, Spread);
-    Rgba8* page = cell.page->EditPixels().Data();
+    Rgba8* page = cell.page->EditRows(cell.y, field.height).Data();
     for (int row = 0; row < field.height; ++row) {
         Rgba8* line = page + (cell.y + field.height - 1 - row) * PageWidth + cell.x;
         for (int x = 0; x < field.width; ++x) line[x].a = field.pixels[row * field.width + x];

@@ -1,0 +1,19 @@
+// The benchmark's runs. Each plays from the title into the city and tours it, and needs a process of its own.
+#pragma once
+
+#include <string>
+
+#include "engine/core/OrderedMap.h"
+
+namespace bench {
+
+using Figures = engine::OrderedMap<std::string, double>;
+
+inline constexpr int FewestVehicles = 25;
+
+// Draws every frame to completion and mixes its sound. `launched` is when the process began, by the profiler's clock.
+Figures DrawnRun(double launched);
+// Neither draws nor sounds. The streets are kept at that many vehicles or more.
+Figures SimulatedRun(int vehicles);
+
+}  // namespace bench
