@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "content/traffic/SpawnFocus.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/App.h"
 #include "engine/core/Profiler.h"
@@ -114,11 +115,12 @@ Durations Tour(const Action& frame, int fewestVehicles, Figures& figures) {
 }
 
 void MakeRoomFor(int vehicles) {
-    constexpr float RingGrowth = 1.6f;
-    constexpr float Spare = 1.1f;
-    TrafficManager& traffic = *TrafficManager::Instance();
-    traffic.trafficSpawning.spawnArea *= RingGrowth;
-    traffic.UpdateVehicles(static_cast<float>(vehicles) * Spare);
+    const float growth = static_cast<float>(vehicles) / FewestVehicles;
+    for (const auto& focus : FindAllInScene<content::SpawnFocus>()) {
+        focus->laneInRing *= growth;
+        focus->spawnAreaRange *= std::sqrt(growth);
+    }
+    TrafficManager::Instance()->UpdateVehicles(static_cast<float>(vehicles));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct Sample {
 };
 
 std::vector<Sample> SamplesToPrepare() {
-    const TexturePtr texture = Texture::Create(PixelBuffer(4, 4, Color::White));
+    TexturePtr texture = Texture::Create(PixelBuffer(4, 4, Color::White));
     std::vector<Sample> samples;
     const auto add = [&](Material material, bool alsoLit) {
         for (const TexturePtr& map : {TexturePtr(), texture}) {
@@ -48,6 +48,8 @@ std::vector<Sample> SamplesToPrepare() {
     }
     lit.SetFloat("_Smoothness", 1);
     add(lit, true);
+    // The driver compiles apart for sides that are not powers of two, which those of vinyls and patterns are not.
+    texture = Texture::Create(PixelBuffer(6, 6, Color::White));
     Material paint(Shader::CarPaint);
     paint.SetFloat("_UseSkin", 1);
     add(paint, true);

@@ -16,7 +16,6 @@ constexpr float DepthUnitsPerOffset = 4;
 constexpr float EnabledAnisotropy = 2, ForcedAnisotropy = 8;
 
 struct MeshCopy : GpuSlot::Resource {
-    GlName layout{GlName::Kind::VertexArray};
     GlName vertices{GlName::Kind::Buffer};
     GlName indices{GlName::Kind::Buffer};
     std::vector<std::size_t> subMeshStarts;  // in indices, and one for the end
@@ -52,11 +51,6 @@ void Switch(GLenum capability, bool on) {
 void Upload(const Mesh& mesh, MeshCopy& copy) {
     glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
     glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(Vertex), mesh.vertices.data(), GL_STATIC_DRAW);
-    Device::SetAttribute(PositionAttribute, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-    Device::SetAttribute(NormalAttribute, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
-    Device::SetAttribute(UvAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
-    Device::SetAttribute(ColorAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-    for (int row = 0; row < InstanceRows; row++) glVertexAttribDivisor(InstanceAttribute + row, 1);
 
     Mesh::Indices all;
     copy.subMeshStarts = {0};
@@ -66,6 +60,15 @@ void Upload(const Mesh& mesh, MeshCopy& copy) {
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, all.size() * sizeof(std::uint32_t), all.data(), GL_STATIC_DRAW);
+}
+
+void Attach(const MeshCopy& copy) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
+    glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
+    Device::SetAttribute(PositionAttribute, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    Device::SetAttribute(NormalAttribute, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+    Device::SetAttribute(UvAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    Device::SetAttribute(ColorAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
 void Upload(const Texture& texture) {
@@ -102,6 +105,8 @@ Device::Device() : white(Texture::Create(PixelBuffer(4, 4, Color::White))) {
     }
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    glBindVertexArray(meshLayout);
+    for (int row = 0; row < InstanceRows; row++) glVertexAttribDivisor(InstanceAttribute + row, 1);
 }
 
 void Device::SetState(const DrawState& wanted) {
@@ -172,8 +177,9 @@ void Device::UploadInstances(const DrawList& list) {
 void Device::Draw(const DrawList::Batch& batch) {
     const Mesh& mesh = *batch.item.mesh;
     MeshCopy& copy = CopyIn<MeshCopy>(mesh.gpu);
-    glBindVertexArray(copy.layout);
+    glBindVertexArray(meshLayout);
     if (std::exchange(mesh.gpu.stale, false)) Upload(mesh, copy);
+    Attach(copy);
     const bool whole = batch.item.subMesh == CombineEntry::AllSubMeshes;
     const std::size_t first = whole ? 0 : copy.subMeshStarts.at(batch.item.subMesh);
     const std::size_t end = whole ? copy.subMeshStarts.back() : copy.subMeshStarts.at(batch.item.subMesh + 1);

@@ -54,6 +54,9 @@ private:
     float AnisotropyFor(TextureUse use) const;
 
     GlName instances{GlName::Kind::Buffer};
+    // One for all meshes. The driver lays out one that is often changed differently from one that is not, and would
+    // compile every vertex shader for both, the second time in the middle of a drive.
+    GlName meshLayout{GlName::Kind::VertexArray};
     GlName noVertices{GlName::Kind::VertexArray};
     TexturePtr white;
     std::optional<DrawState> state;
