@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -123,6 +124,7 @@ std::optional<Vec2> ParsePoint(const std::string& target) {
 
 // A name with blanks has to be quoted in a script, so a quoted target that no text matches is tried as a name.
 Aim AimAt(const std::string& target) {
+    ui::RebuildDueLayouts();
     if (const std::optional<Vec2> point = ParsePoint(target)) return {point, {}};
     const std::string bare = Replace(target, "\"", "");
     std::vector<Ref<Object>> matches = bare != target ? ObjectsReading(bare) : std::vector<Ref<Object>>{};

@@ -73,8 +73,8 @@ Shape CoinHeap(int size) {
         const int coins = std::max(RoundToInt((4 + 2.5f * size) * (1 - distance / 1.6f)) - random.Range(0, 2), 1);
         for (int coin = 0; coin < coins; ++coin) {
             const Vec3 at = foot + random.InsideUnitSphere().WithY(0) * 0.025f + Vec3::Up * (coin * Thickness);
-            heap.Add(Cylinder(at, at + Vec3::Up * (Thickness - 0.012f), Radius, 14)
-                         .Tint(Color::Hex(coin % 2 ? 0xFFC531 : 0xF0A81C)));
+            heap.Add(Cylinder(at, at + Vec3::Up * (Thickness - 0.012f), Radius, 12)
+                         .Tint(Color::Hex(coin % 2 ? 0xFFD84D : 0xFFB81F)));
         }
     }
     return heap;

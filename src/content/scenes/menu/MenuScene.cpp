@@ -30,12 +30,12 @@ namespace {
 
 // Poses are authored in a space in which the car's nose points to -x.
 Camera& AddCamera(Scene& scene) {
-    constexpr float Distance = 9, FieldOfView = 30;
+    constexpr float Distance = 9.6f, FieldOfView = 30;
     Object& rig = scene.Add("CameraRig");
     rig.transform().SetEuler({0, 90, 0});
     auto& orbit = rig.Add<MainMenuCameraManager>();
     orbit.MenuPose = &Assets::Require<CameraPose>("classic/MenuCameraPoses");
-    orbit.zoomOffset = 4;
+    orbit.zoomOffset = 4.6f;
     orbit.zoomFov = -2;
     orbit.yLimit = {2, 30};
     orbit.cameraMovePoseX = {0.1f, 0.9f};

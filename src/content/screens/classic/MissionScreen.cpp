@@ -154,9 +154,7 @@ ItemAddInfoPanel& BuildItemsPopup(Object& canvas, bool isGame) {
     popup.thisPanel = Fading(dialog.screen);
     popup.isGame = isGame;
     popup.itemInfoPanelItem = Template("Item", BuildReceivedItem);
-    const auto items = kit::Group(dialog.body, "Items").AsGrid({208, 176}).FitHeight();
-    items->Get<ui::GridLayout>()->align = Align::Top;
-    popup.content = items;
+    popup.content = kit::Row(dialog.body, "Items", theme::Gap, Align::Center).Height(176);
     kit::Button(dialog.buttons, "Collect", "COLLECT", kit::Style::Primary)
         .OnClick(&popup, &ItemAddInfoPanel::ComfirmButton);
     return popup;

@@ -31,6 +31,10 @@ void SceneCarLoader::OnStart() {
 }
 
 void SceneCarLoader::RefreshOwnedCars() {
+    // The last car cannot be sold, so only a damaged inventory has none; without one there is no game.
+    if (InventoryManager::Instance->GetCarList().empty() && CatalogueIndexOf(InventoryManager::StarterCarType) >= 0) {
+        InventoryManager::Instance->AddItem(std::string(InventoryManager::StarterCarType), 1, false);
+    }
     inventoryCarList = InventoryManager::Instance->GetCarList();
     const std::string id = carLoading && requestedCar ? requestedCar->carID : Data::CurrentCarID();
     for (int i = 0; i < Count(inventoryCarList); ++i) {

@@ -92,7 +92,7 @@ kit::SliderNode AddNamedSlider(Object& parent, std::string name, std::string_vie
 
 void BuildCustomizeScreen(Object& parent, MenuUIManager& menu) {
     const MenuPage page = AddPage(parent, "CustomizePanel", "CUSTOMIZE", kit::Backdrop::Clear);
-    kit::EdgeShade(page.screen, Align::Bottom, 200).object().SetSiblingIndex(0);
+
     menu.customizePanel = page.panel;
     auto& screen = page.screen.Add<CarCustomizeUI>();
     screen.carCustomizeSetting = &Assets::Require<CarCustomizeSetting>(CarCustomizeSetting::Path);

@@ -25,7 +25,8 @@ void AddPlayerCard(BasePanel& home, Object& safe) {
 }
 
 void AddCarCard(BasePanel& home, Object& safe) {
-    const auto card = kit::Group(safe, "Car").Size(460, 144).At(Align::TopLeft, 32, 112);
+    const auto card = kit::Group(safe, "Car").Size(336, 148).At(Align::TopLeft, 44, 104);
+    NamePlate(card, {-20, -4, 0, 44});
     const kit::MarkParts tier = TierMark(card, 72);
     tier.face.At(Align::TopLeft, 0, 12);
     home.carTier = tier.text;
@@ -34,9 +35,9 @@ void AddCarCard(BasePanel& home, Object& safe) {
                        .Tint(theme::Ink.Shaded(0.85f))
                        .Shadowed()
                        .Dock(Align::Top, 32, {96, 4, 0, 0});
-    home.carModel = kit::Title(card, "Model").FontSize(56).Shadowed().Dock(Align::Top, 72, {92, 26, 0, 0});
+    home.carModel = kit::Title(card, "Model").FontSize(52).Shadowed().Dock(Align::Top, 72, {92, 26, 0, 0});
     const kit::ChipParts power = kit::Chip(card, "Power", "bolt", theme::Gold);
-    power.pill.At(Align::BottomLeft, -6);
+    power.pill.At(Align::BottomLeft, -20, -12);
     home.carHoursePower = power.text;
     kit::Caption(power.pill, "Unit", "MENU_HP").FitWidth();
 
@@ -52,7 +53,8 @@ void AddCarCard(BasePanel& home, Object& safe) {
 // The one pressed last keeps a line under it.
 kit::ButtonNode AddDockButton(BasePanel& home, Object& dock, std::string name, std::string_view text,
                               std::string_view icon) {
-    const auto button = kit::Button(dock, std::move(name), text, kit::Style::Secondary, icon).Size(168, DockHeight);
+    const auto button =
+        kit::Button(dock, std::move(name), text, kit::Style::Secondary, icon).Size(0, DockHeight).Grow();
     button->targetGraphic->color = Lerp(theme::Glass, theme::Surface, 0.5f);
     kit::IconOf(button).Size(44).At(Align::Top, 4, 14);
     kit::LabelOf(button).FontSize(20).Dock(Align::Bottom, 32, {4, 0, 12, 12});
@@ -105,7 +107,7 @@ HomeBadges BuildHomeScreen(Object& parent, MenuUIManager& menu) {
         CountBadge(add("Inventory", "INVENTORY", "inventory_2", &MenuUIManager::InventoryButtonClick)),
         CountBadge(add("Missions", "MISSIONS", "assignment", &MenuUIManager::TaskButtonClick))};
     add("Settings", "SETTINGS", "settings", &MenuUIManager::SettingPanelOpen);
-    kit::Spacer(dock);
+    kit::Group(dock, "Gap").Size(theme::Gap);
     const auto play = kit::Button(dock, "Play", "PLAY", kit::Style::Primary, "play_arrow").Size(304, DockHeight);
     kit::LabelOf(play.OnClick(&menu, &MenuUIManager::ModeSelectButtonClick)).FontSize(48);
     kit::IconOf(play).Size(64);

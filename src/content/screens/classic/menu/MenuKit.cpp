@@ -17,6 +17,10 @@ MenuPage AddPage(Object& parent, std::string name, std::string_view title, kit::
     const kit::PageParts page = kit::Page(parent, std::move(name), title, backdrop);
     page.back.Named("OwnBack").Inactive();
     page.title.Width(400);
+    if (backdrop == kit::Backdrop::Clear) {
+        kit::EdgeShade(page.screen, Align::Top, 240, 0.85f).object().SetSiblingIndex(0);
+        kit::EdgeShade(page.screen, Align::Bottom, 240).object().SetSiblingIndex(0);
+    }
     return {page.screen, Fading(page.screen), page.body};
 }
 
@@ -49,6 +53,12 @@ kit::TextNode AsAmount(kit::TextNode text, float size) {
     text->style.typeface = ui::Typeface::Display;
     text->style.wrap = false;
     return text.FontSize(size).Tint(theme::Ink);
+}
+
+void NamePlate(Object& parent, kit::Padding margin) {
+    const auto plate = kit::Plate(parent, "Plate", theme::Night.WithAlpha(0.95f), theme::Radius).Fill(margin);
+    plate->shade = Color::White.WithAlpha(0.45f);
+    plate->shadeSideways = true;
 }
 
 kit::MarkParts TierMark(Object& parent, float size) {

@@ -38,6 +38,9 @@ kit::TileParts StillTile(engine::Object& root);
 // Sets a text in the face of numbers that matter.
 kit::TextNode AsAmount(kit::TextNode text, float size = 22);
 
+// Darkens the showroom behind a name, fading to the right.
+void NamePlate(engine::Object& parent, kit::Padding margin);
+
 // A car's tier letter on a slanted plate.
 kit::MarkParts TierMark(engine::Object& parent, float size);
 

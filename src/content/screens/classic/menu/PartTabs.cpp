@@ -56,9 +56,9 @@ void BuildDot(Object& root) {
 }
 
 ScrollSelector& AddVariantSelector(Object& page) {
-    constexpr float Window = 192, DotSize = 48;
+    constexpr float Window = 176, DotSize = 48;
     const auto panel =
-        kit::Panel(page, "Variants").Size(112, Window + 2 * theme::Target + 56).At(Align::TopRight, 0, TabBarHeight);
+        kit::Panel(page, "Variants").Size(112, Window + 2 * theme::Target + 48).At(Align::TopLeft, 0, TabBarHeight);
     auto& selector = panel.Add<ScrollSelector>();
     kit::Heading(panel, "Title", "VARIANT").FontSize(18).Centered().Dock(Align::Top, 40, {4, 4});
     kit::IconButton(panel, "PreviousPart", "expand_less")

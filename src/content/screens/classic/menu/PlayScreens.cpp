@@ -59,7 +59,7 @@ kit::ButtonNode AddMap(Object& row, std::string name, const std::string& key, st
 
 Ref<PanelOpen> AddLevels(Object& parent, std::string name, std::string_view title, GameManger::GameType gameType) {
     const MenuPage page = AddPage(parent, std::move(name), title, kit::Backdrop::Dim);
-    BuildLevelList(page.body, gameType);
+    BuildLevelList(kit::Group(kit::Panel(page.body, "Panel").Fill(-12), "Inside").Fill(12), gameType);
     return page.panel;
 }
 

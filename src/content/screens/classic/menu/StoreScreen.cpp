@@ -134,17 +134,21 @@ public:
     }
 
     void AddDescription() const {
-        const auto screen = kit::Screen(body, "Description").Size(440, 104).At(Align::TopLeft, 8, TabBarHeight + 8);
+        const auto screen = kit::Screen(body, "Description").Size(328, 96).At(Align::TopLeft, 0, TabBarHeight);
+        NamePlate(screen, {});
         store.leftStorePanelOpen = Fading(screen);
         auto& left = screen.Add<LeftStorePanel>();
         store.leftStorePanel = left;
-        const auto row = kit::Row(screen, "Row", 20).Fill();
+        const auto row = kit::Row(screen, "Row", 20).Fill({20, 0, 8, 0});
         const kit::MarkParts tier = TierMark(row, 64);
         left.tierAndHourse = tier.face;
         left.tierText = tier.text;
-        const auto names = kit::Group(row, "Names").Size(340, 92);
+        const auto names = kit::Group(row, "Names").Size(0, 80).Grow();
         left.markText = kit::Label(names, "Make").FontSize(24).Shadowed().Dock(Align::Top, 32);
-        left.modelText = kit::Title(names, "Model").FontSize(48).Shadowed().Dock(Align::Bottom, 64);
+        left.modelText = kit::Title(names, "Model").Shadowed().Dock(Align::Bottom, 56);
+        left.picture = kit::Picture(body, "FlatItem").Size(264).At(Align::Center, 0, 16);
+        store.leftStorePanelOpen->OnPanelStatusChanged.Subscribe(
+            &left, [picture = left.picture](bool open) { picture->SetEnabled(open); });
     }
 
     void AddContents() const {
@@ -266,7 +270,7 @@ private:
 
 void BuildStoreScreen(Object& parent, MenuUIManager& menu, NotificationItem& badge) {
     const MenuPage page = AddPage(parent, "StorePanel", "STORE", kit::Backdrop::Clear);
-    kit::EdgeShade(page.screen, Align::Bottom, 240).object().SetSiblingIndex(0);
+
     menu.storePanel = page.panel;
     auto& store = page.screen.Add<StorePanel>();
     store.storeBundleSetting = &Assets::Require<StoreBundles>(StoreBundles::Path);

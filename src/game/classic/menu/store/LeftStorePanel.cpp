@@ -1,5 +1,6 @@
 #include "game/classic/menu/store/LeftStorePanel.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/classic/core/inventory/InventoryManager.h"
 #include "game/classic/core/widgets/PanelOpen.h"
@@ -15,6 +16,9 @@ void LeftStorePanel::ShowItem(const InventoryItem& shown, int amount) const {
     panelOpen->SetActive(true);
     if (limitedObj) limitedObj->SetActive(false);
     tierAndHourse->SetActive(isCar);
+    const bool hasModel =
+        shown.itemCatagory != InventoryItem::ItemCatagory::Keys && shown.itemType != item_types::NoAds;
+    picture->sprite = hasModel ? nullptr : shown.icon;
     if (!isCar) {
         markText->SetText(shown.itemName);
         return ShowAmount(*modelText, amount);

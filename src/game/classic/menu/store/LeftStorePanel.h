@@ -11,6 +11,7 @@ public:
     engine::Ref<engine::Object> tierAndHourse;
     engine::Ref<engine::Object> limitedObj;  // optional, and only ever hidden
     engine::Ref<PanelOpen> panelOpen;        // the one on this object
+    engine::Ref<engine::ui::Image> picture;  // stands in for an item that the showcase has no model of
     // All three unused.
     engine::Ref<engine::ui::Text> limitedTimeText, hpText;
     InventoryItem item;

@@ -1,0 +1,115 @@
+#include "engine/core/App.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "game/classic/menu/MenuFixture.h"
+#include "game/classic/menu/shell/MainGameManager.h"
+#include "game/classic/menu/shell/MainMenuCameraManager.h"
+
+using namespace engine;
+
+namespace test::menu {
+namespace {
+
+using MenuShell = MenuTest;
+
+TEST_F(MenuShell, EveryScreenLeadsBackHomeAndEscapeThenAsksToQuit) {
+    for (const std::string screen : {"Customize", "Store", "Inventory", "Missions", "Settings", "AddMoney"}) {
+        Taps({screen});
+        EXPECT_FALSE(CanReach("Play")) << screen;
+        Taps({"Back"});
+        EXPECT_TRUE(CanReach("Play")) << screen;
+        EXPECT_FALSE(CanReach("Back")) << screen;
+    }
+    Taps({"Play", "FreeDrive", "Back", "Career", "Back", "Special"});
+    EXPECT_FALSE(CanReach("AddMoney"));
+    Play("key Escape\nwait 0.5\nkey Escape\nwait 0.5");
+    EXPECT_TRUE(CanReach("Play"));
+    EXPECT_FALSE(SeesText("Do you want to quit"));
+    Play("key Escape");
+    Tap("\"YES\"");
+    EXPECT_TRUE(App::IsQuitRequested());
+}
+
+TEST_F(MenuShell, HomeShowsThePlayerAndTheCar) {
+    Data::SetPlayerName("Ada");
+    for (const char* text : {"Ada", "Sorano", "Pipit", "165", "20,000"}) EXPECT_TRUE(SeesText(text)) << text;
+}
+
+TEST_F(MenuShell, ATapBesideTheSettingsClosesThem) {
+    Taps({"Settings", "900,690"});
+    EXPECT_TRUE(CanReach("Play"));
+    EXPECT_FALSE(CanReach("Back"));
+}
+
+TEST_F(MenuShell, TheCanvasMatchFollowsTheAspect) {
+    const std::pair<Vec2, float> cases[]{
+        {{1024, 768}, 0}, {{1920, 1080}, 1}, {{2400, 1080}, 1}, {{1280, 854}, 0.372f}, {{720, 1280}, 0}};
+    for (const auto& [size, match] : cases) {
+        Screen::Resize(size);
+        RunFrames();
+        EXPECT_NEAR(Shell().canvasScaler->matchWidthOrHeight, match, 0.001f) << size.x;
+    }
+}
+
+TEST_F(MenuShell, AFinishedLevelReopensItsListOnce) {
+    for (const std::string wanted : {"Career", "Special", "Other"}) {
+        Prefs::SetString("AutoOpenMenuPanel", wanted);
+        Scenes::Open("Menu");
+        Settle();
+        EXPECT_EQ(Shell().careerSelect->Active(), wanted == "Career");
+        EXPECT_EQ(Shell().specialSelect->Active(), wanted == "Special");
+        EXPECT_EQ(Prefs::GetString("AutoOpenMenuPanel"), wanted == "Other" ? wanted : "None");
+        if (wanted != "Other") Taps({"Back"});
+        EXPECT_TRUE(CanReach("Play"));
+    }
+}
+
+TEST_F(MenuShell, TheBackgroundPausesOnceAndPausesNest) {
+    Play("focus off\nfocus on\nfocus off\nfocus on");
+    EXPECT_EQ(Time::Scale(), 0);
+    MainGameManager::Instance->MenuPause(true);
+    Taps({"\"CONTINUE\""});
+    EXPECT_EQ(Time::Scale(), 0);
+    MainGameManager::Instance->MenuPause(false);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(MenuShell, DraggingTheCarHidesTheScreensAndKeepsTurningUpToTheLimit) {
+    MainMenuCameraManager& camera = *MainMenuCameraManager::Instance;
+    Hold("640,360");
+    Drag("640,360", {128, 0});
+    EXPECT_FALSE(Shell().AllUI->Active());
+    const float yaw = camera.rotTarget.y;
+    RunFor(1);
+    EXPECT_NEAR(camera.rotTarget.y - yaw, 0.1f * camera.cameraSpeed, 1.5f);
+    RunFor(5);
+    EXPECT_NEAR(camera.rotTarget.y, camera.zLimit.y, 0.01f);
+    EXPECT_NEAR(DeltaAngle(0, camera.orbitalPose->LocalEuler().z), 0, 0.01f);
+    Release("640,360");
+    Settle();
+    EXPECT_TRUE(CanReach("Play"));
+}
+
+TEST_F(MenuShell, ALockedPoseOrAPressOutsideTheZoneStartsNoDragButStillZooms) {
+    MainMenuCameraManager& camera = *MainMenuCameraManager::Instance;
+    Hold("20,250");
+    EXPECT_FALSE(camera.mouseStartIsUI);
+    Release("20,250");
+    camera.freeCameraLock = true;
+    Hold("640,360");
+    EXPECT_FALSE(camera.mouseStartIsUI);
+    Release("640,360");
+    Input::FeedWheel(100);
+    RunFrames();
+    EXPECT_EQ(camera.zoomTarget, 1);
+
+    Hold("440,360");
+    Hold("840,360");
+    Drag("840,360", {-300, 0});
+    EXPECT_LT(camera.zoomTarget, 0.9f);
+}
+
+}  // namespace
+}  // namespace test::menu

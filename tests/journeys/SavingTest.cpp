@@ -1,0 +1,141 @@
+// Progress survives failing disks, being killed, and damaged files.
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "engine/core/App.h"
+#include "engine/core/Lists.h"
+#include "engine/core/Text.h"
+#include "engine/math/Random.h"
+#include "journeys/Campaign.h"
+
+using namespace engine;
+
+namespace test {
+namespace {
+
+class Saving : public Campaign {
+protected:
+    void SetUp() override {
+        Launch(MakeProgress);
+        prefs = Files::Read(PrefsPath()).value();
+        save = Files::Read(SavePath()).value();
+    }
+
+    static void Restore(const std::string& prefsText, const std::string& saveText) {
+        for (const std::string& file : Files::ListTree(Files::dataFolder))
+            Files::Delete(Files::dataFolder + "/" + file);
+        Files::Write(PrefsPath(), prefsText);
+        Files::Write(SavePath(), saveText);
+    }
+
+    static bool IsSetAside(const std::string& text) {
+        for (const std::string& file : Files::ListTree(Files::dataFolder)) {
+            if (file.ends_with(".unreadable") && Files::Read(Files::dataFolder + "/" + file) == text) return true;
+        }
+        return false;
+    }
+
+    // Both stores still hold what was bought before.
+    static void ExpectWhole() {
+        const std::optional<Json> stored = Json::Parse(Files::Read(PrefsPath()).value_or(""));
+        ASSERT_TRUE(stored && stored->Find("CarUpgradeHasDataDefault") && stored->Find("Inventory"));
+        EXPECT_TRUE(FromJson<InventoryData>(stored->Find("Inventory")->text));
+        const std::string saved = Files::Read(SavePath()).value_or("");
+        EXPECT_TRUE(Json::Parse(saved) && Contains(saved, "\"pipit\""));
+    }
+
+    // Writes both stores several times.
+    static void Spend() {
+        Play("tap Garage");
+        ReachGarage();
+        Play("focus off \n focus on \n tap Leave \n tap Drive");
+        ReachMenu();
+        menu::Taps({"Customize", "BodyParts", "Hood", "NextPart", "Buy"});
+    }
+
+    std::string prefs, save;
+    RandomStream random{static_cast<std::uint64_t>(GetParam())};
+};
+
+void Collect(Json& node, std::vector<Json*>& nodes) {
+    for (Json& item : node.items) Collect(*nodes.emplace_back(&item), nodes);
+}
+
+// Cuts the text short, or gives one value another type, a huge size or an unknown id. A stored record is a text that
+// holds JSON itself, and is mostly damaged from within.
+std::string Damaged(const std::string& text, RandomStream& random) {
+    std::optional<Json> json = Json::Parse(text);
+    std::vector<Json*> nodes;
+    if (json) Collect(*json, nodes);
+    if (nodes.empty() || random.Chance(0.03f)) return text.substr(0, random.Range(0, Count(text)));
+
+    Json& node = *random.Pick(nodes);
+    std::vector<Json> values{Json::Integer(-1),        Json::Integer(7),
+                             Json::Integer(99),        Json::Integer(INT32_MAX),
+                             Json::Integer(INT32_MIN), Json::Integer(INT64_MAX),
+                             Json::Real(3e38),         Json::Real(-1e300),
+                             Json::String("unknown"),  Json::String(""),
+                             Json::Bool(true),         Json::Array(),
+                             Json::Object(),           Json{}};
+    const bool isRecord = node.text.starts_with('{') && random.Chance(0.9f);
+    node = isRecord ? Json::String(Damaged(node.text, random)) : random.Pick(values);
+    return json->Dump();
+}
+
+}  // namespace
+
+TEST_P(Saving, EachFileOperationMayFailOnceOrForGoodLong) {
+    AllowError("");
+    // A visit makes some fifty operations.
+    for (int round = 0; round < ShardRounds(1, 160); ++round) {
+        const int failing = round / 2 * Shards + GetParam();
+        const bool diskFull = (round + GetParam()) % 2;
+        SCOPED_TRACE(fmt::format("operation {}, disk full: {}", failing, diskFull));
+        Restore(prefs, save);
+        Launch([&] {
+            Files::shouldFail = [=, count = -1](Files::Step step, const std::string&) mutable {
+                return step != Files::Step::Read && (diskFull ? ++count >= failing : ++count == failing);
+            };
+            Spend();
+        });
+        ExpectWhole();
+    }
+}
+
+TEST_P(Saving, BeingKilledLeavesBothStoresWholeLong) {
+    for (int round = 0; round < ShardRounds(1, 200); ++round) {
+        const PlaytestOptions options{.seed = random.Bits(), .scene = round % 2 ? "Menu" : "BootScene"};
+        const pid_t game = fork();
+        if (game == 0) {
+            StartGame(options);
+            for (;;) {
+                Play("monkey 2 \n focus off \n focus on");
+                if (App::IsQuitRequested()) App::Shutdown();
+            }
+        }
+        usleep(random.Range(100'000, 600'000));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        ExpectWhole();
+    }
+    Launch(menu::AtMenu, ReachMenu);
+    Launch({.scene = "BootScene"}, ReachGarage);
+}
+
+TEST_P(Saving, ADamagedStoreStillLeadsToTheMenuOrTheGarageLong) {
+    AllowError("Load failed");
+    for (int round = 0; round < ShardRounds(6, 10'000) && !HasFailure(); ++round) {
+        const bool classic = round % 3 != 0;
+        std::string text = classic ? prefs : save;
+        for (int wounds = random.Range(1, 5); wounds > 0; --wounds) text = Damaged(text, random);
+        Restore(classic ? text : prefs, classic ? save : text);
+        Launch({.scene = classic ? "Menu" : "BootScene"}, classic ? ReachMenu : ReachGarage);
+        if (!Json::Parse(text) && !IsBlank(text)) EXPECT_TRUE(IsSetAside(text));
+        if (HasFailure()) Files::Write(fmt::format("{}/../damaged-{}.json", Files::assetFolder, GetParam()), text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Robustness, Saving, testing::Range(0, Campaign::Shards));
+
+}  // namespace test
