@@ -9,6 +9,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/App.h"
 #include "engine/core/Profiler.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "game/traffic-system/Scripts/TrafficManager.h"
@@ -103,11 +104,13 @@ Durations Tour(const Action& frame, int fewestVehicles, Figures& figures) {
         TopUp(fewestVehicles);
         frame();
         vehicles += TrafficManager::Instance()->totalEnabledTrafficVehicles;
-        metres += car->Speed() * FrameSeconds;
+        metres += car->Speed() * Time::Delta();
     };
+    // The classic game's clock runs slower than the frames' own.
+    const double gameStart = Time::PreciseNow();
     const Durations frames = Timed(countedFrame, [] { Play(fmt::format("autopilot {}", DriveSeconds)); });
     SetFrameRunner(SimulateFrame);
-    figures["game_seconds"] = frames.size() * FrameSeconds;
+    figures["game_seconds"] = Time::PreciseNow() - gameStart;
     figures["seconds"] = Sum(frames);
     figures["metres"] = metres;
     figures["vehicles"] = vehicles / frames.size();
@@ -128,12 +131,12 @@ void MakeRoomFor(int vehicles) {
 Figures DrawnRun(double launched) {
     Figures figures;
     Window::StartUnseenGraphics();
-    if (!AudioDevice::OpenLoopback()) throw CommandFailure("sound cannot be mixed");
     SetFrameRunner([&] {
         App::Frame(FrameSeconds, Graphics::DrawFrameUnseen);
         figures["launch_to_title_s"] = Profiler::Seconds() - launched;
     });
     StartGame();
+    if (!AudioDevice::OpenLoopback()) throw CommandFailure("sound cannot be mixed");
     SetFrameRunner(DrawFrame);
     OpenMapChoice();
     figures["menu_to_driving_s"] = SecondsWaited(Timed(DrawFrame, EnterCity));

@@ -12,6 +12,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Profiler.h"
+#include "engine/core/Time.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
@@ -59,6 +60,11 @@ void RunFrames(Window& window, EventPump& events) {
         // One a frame while the first screens are up, so that neither the start nor the driving waits for them.
         Graphics::WarmUpOne();
     };
+    // The first screen does not wait for the sound device.
+    events.Pump();
+    App::Frame(Time::PhysicsStep, draw);
+    if (!AudioDevice::Open()) Log::Warning("There is no sound device; the game will be silent.");
+
     FramePacer pacer;
     while (!App::IsQuitRequested()) {
         const float seconds = pacer.Wait(window.IsMinimized() ? MinimizedFrameRate : App::targetFrameRate);
@@ -96,7 +102,6 @@ int Platform::Run(const std::string& game, const Action& start) {
         const std::unique_ptr<Window> window = Window::Open(game);
         Files::dataFolder = DataFolder(game);
         EventPump events(*window);
-        if (!AudioDevice::Open()) Log::Warning("There is no sound device; the game will be silent.");
         start();
         RunFrames(*window, events);
         App::Shutdown();

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/App.h"
 #include "engine/core/Profiler.h"
@@ -18,7 +21,19 @@ constexpr Vec2 UnseenSize{16, 16};
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+// Left to itself the allocator soon serves whole pictures from its heap, where they leave holes that it never gives
+// back.
+void KeepPicturesOffTheHeap() {
+#ifdef __GLIBC__
+    constexpr int Mebibyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, Mebibyte);
+    // Above what a frame takes and frees, which would otherwise be fetched from the system in every frame.
+    mallopt(M_TRIM_THRESHOLD, 8 * Mebibyte);
+#endif
+}
+
 void StartVideo() {
+    KeepPicturesOffTheHeap();
     // The software rasteriser filters textures faster in floats than in its packed bytes. Other drivers ignore this.
     SDL_setenv("GALLIVM_PERF", "no_aos_sampling", SDL_FALSE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

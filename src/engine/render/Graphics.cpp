@@ -42,7 +42,7 @@ std::vector<Sample> SamplesToPrepare() {
     glow.blend = BlendMode::Additive;
     add(glow, false);
     Material lit(Shader::Lit);
-    for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Cutout, BlendMode::Opaque}) {
+    for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Opaque}) {
         lit.blend = blend;
         add(lit, true);
     }

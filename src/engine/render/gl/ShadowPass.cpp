@@ -75,17 +75,27 @@ void AddCaster(DrawList& list, Renderer& renderer) {
 ShadowPass::ShadowPass(Device& device) : device(device) {
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);
     glBindTexture(GL_TEXTURE_2D_ARRAY, maps);
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_DEPTH_COMPONENT32F, MapSize, MapSize, MaxCascades);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     SetFilter(LightShadows::Soft);
+    MakeRoomFor(QualitySettings().shadowCascades);
+}
+
+void ShadowPass::MakeRoomFor(int count) {
+    if (count <= layers) return;
+    layers = count;
+    glActiveTexture(GL_TEXTURE0 + ShadowUnit);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT32F, MapSize, MapSize, layers, 0, GL_DEPTH_COMPONENT,
+                 GL_FLOAT, nullptr);
+    Invalidate();
 }
 
 void ShadowPass::Draw(const SceneView& view) {
     if (view.sun.shadows == LightShadows::None) return SetFilter(LightShadows::Soft);
     Aim(view);
     const int count = view.shadowFocus ? 1 : Clamp(QualitySettings::Current().shadowCascades, 1, MaxCascades);
+    MakeRoomFor(count);
     bool renewedOne = false;
     for (int index = 0; index < count; index++) {
         Cascade& kept = cascades[index];

@@ -27,6 +27,7 @@ private:
         int age = 0;       // frames
     };
 
+    void MakeRoomFor(int count);
     void Aim(const SceneView& view);
     Cascade Wanted(const SceneView& view, int index, int count) const;
     void DrawCascade(const SceneView& view, int index);
@@ -39,6 +40,7 @@ private:
     GlName maps{GlName::Kind::Texture};
     GlName framebuffer{GlName::Kind::Framebuffer};
     std::array<Cascade, QualitySettings::MaxShadowCascades> cascades;
+    int layers = 0;  // of the maps
     Quat sunRotation;
     float depthCenter = 0;
     float tallness = 1;

@@ -8,7 +8,7 @@ namespace {
 
 // All in pixels of the atlas.
 constexpr int PageWidth = 2048;
-constexpr int PageHeight = 1024;
+constexpr int PageHeight = 512;
 constexpr int GlyphEm = 56;
 constexpr int IconEm = 72;  // three for each line of the icons' grid
 constexpr int Spread = 5;
