@@ -81,6 +81,10 @@ void Dynamics::SteppedWorld::solveConstraints(btContactSolverInfo& info) {
 
 Dynamics::Dynamics(Observer& observer) : world(*this, observer) {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    // A mover's box reaches half its size ahead, so that it looks for new neighbours only every few steps.
+    broadphase.m_prediction = 1;
+    // One leaf a step, not a share of the whole city each time that a vehicle comes to rest.
+    broadphase.m_fupdates = 0;
 }
 
 void Dynamics::AddFixture(btCollisionObject& fixture) {
