@@ -29,13 +29,13 @@ void ExpectNoDebts() {
 
 // Taps only what a player would take for a way out, until a home screen shows.
 void ExpectAWayOut() {
-    const std::vector<std::string> exits = {"CloseAd", "Collect",    "Button2", "Button1", "\"MAIN MENU\"",
-                                            "\"OK\"",  "\"CANCEL\"", "Cancel",  "Close",   "Claim",
-                                            "Skip",    "Back",       "Pause",   "Garage"};
+    const std::vector<std::string> exits = {"CloseAd", "Collect", "Button2", "Button1", "MainMenu", "OK",
+                                            "Cancel",  "Claim",   "Skip",    "Back",    "Pause",    "Garage"};
     for (int tries = 0; tries < 40; ++tries) {
         RunFor(1);
         if (CanReach("Drive") || CanReach("Store") || App::IsQuitRequested()) return;
-        if (const std::string* exit = FindIf(exits, CanReach)) Tap(*exit);
+        const std::string* exit = FindIf(exits, CanReach);
+        Tap(exit ? *exit : "8,360");  // a tap beside an open list closes it
     }
     ADD_FAILURE() << "No way out of " << Scenes::ActiveName() << ": " << Join(VisibleTexts(), " | ");
 }
@@ -47,13 +47,23 @@ std::size_t HeapInUse() {
 }  // namespace
 
 TEST_P(RandomPlay, NothingThrowsNoBalanceGoesNegativeAndThereIsAlwaysAWayOut) {
-    const char* scenes[] = {"Menu", "BootScene", "City", "Hangar", "Menu", "DriftTrack", "BootScene", "RacingTrack"};
+    const std::string ways[] = {"",
+                                "Garage",
+                                "FreeDrive City",
+                                "Special \"Level 1\"",
+                                "Career \"Level 1\"",
+                                "FreeDrive DriftTrack",
+                                "Garage",
+                                "FreeDrive RacingTrack"};
     const int actionsEach = Rounds(60, 250);
     for (int round = 0; round < ShardRounds(1, 100'000 / actionsEach) && !HasFailure(); ++round) {
+        const std::string& way = ways[(GetParam() + round) % Shards];
         const PlaytestOptions options{.seed = 1000u * GetParam() + round,
-                                      .scene = scenes[(GetParam() + round) % Shards]};
-        SCOPED_TRACE(fmt::format("{}, seed {}", options.scene, options.seed));
+                                      .scene = way == "Garage" ? "BootScene" : "Menu"};
+        SCOPED_TRACE(fmt::format("{}, seed {}", way, options.seed));
         Launch(options, [&] {
+            RunFor(1);
+            if (const Arguments taps(way); taps.Count() > 0) menu::Taps({"Play", taps.Command(), taps.Word(0)});
             int actions = 0;
             for (; actions < actionsEach && !App::IsQuitRequested(); ++actions) {
                 Play(Random::Range(0, 40) == 0 ? "focus off \n wait 0.1 \n focus on" : "monkey 1");

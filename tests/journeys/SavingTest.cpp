@@ -130,7 +130,12 @@ TEST_P(Saving, ADamagedStoreStillLeadsToTheMenuOrTheGarageLong) {
         std::string text = classic ? prefs : save;
         for (int wounds = random.Range(1, 5); wounds > 0; --wounds) text = Damaged(text, random);
         Restore(classic ? text : prefs, classic ? save : text);
-        Launch({.scene = classic ? "Menu" : "BootScene"}, classic ? ReachMenu : ReachGarage);
+        Launch({.scene = classic ? "Menu" : "BootScene"}, [&] {
+            classic ? ReachMenu() : ReachGarage();
+            if (round % 6 == 1)
+                Play(
+                    "tap Play \n tap FreeDrive \n tap DriftTrack \n until scene DriftTrack \n hold Throttle \n wait 1");
+        });
         if (!Json::Parse(text) && !IsBlank(text)) EXPECT_TRUE(IsSetAside(text));
         if (HasFailure()) Files::Write(fmt::format("{}/../damaged-{}.json", Files::assetFolder, GetParam()), text);
     }

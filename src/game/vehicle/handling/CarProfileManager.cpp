@@ -46,6 +46,13 @@ const Category* CategoryOf(EngineUpgradeType type) {
     return FindIf(Categories, [type](const Category& category) { return category.type == type; });
 }
 
+CarTuneData StockIfAbsurd(const CarTuneData& tune) {
+    constexpr float WildestWidth = 500, WildestHeight = 1;  // mm, m
+    const bool isSane = std::max(std::abs(tune.frontWheelSize), std::abs(tune.backWheelSize)) <= WildestWidth &&
+                        std::max(std::abs(tune.frontHeight), std::abs(tune.backHeight)) <= WildestHeight;
+    return isSane ? tune : CarTuneData{};
+}
+
 void WriteBody(Rigidbody& body, const CarPhysicsProfile& p) {
     body.SetCenterOfMass(p.centerOfMass);
     body.SetMass(static_cast<float>(p.mass));
@@ -138,9 +145,14 @@ void FollowCameras(engine_sound::EngineSound& sound) {
 
 void CarProfileManager::Init(CarLoadType, const CarUpgradeData& carUpgradeData) {
     const std::string id = Data::CurrentCarID();
-    savedUpgradeData = currentUpgradeData = Data::LoadData(UpgradesKey + id, carUpgradeData);
+    currentUpgradeData = Data::LoadData(UpgradesKey + id, carUpgradeData);
+    for (const Category& category : Categories) {
+        int& tier = currentUpgradeData.*category.tier;
+        if (tier < 1 || tier > upgradeDataScript->TierCount(category.type)) tier = 1;
+    }
+    savedUpgradeData = currentUpgradeData;
     LoadUpgradedProfile();
-    savedTuneData = currentTuneData = Data::LoadData<CarTuneData>(TuneKey + id);
+    savedTuneData = currentTuneData = StockIfAbsurd(Data::LoadData<CarTuneData>(TuneKey + id));
     hasData = Data::LoadData(OwnedTiersKey + id, OwnedTiers(carUpgradeData));
     wheelColliders = vc->wheels;
     for (const auto& wheel : wheelColliders) {

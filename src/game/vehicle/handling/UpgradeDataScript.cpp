@@ -31,6 +31,10 @@ constexpr const char* FieldNames[5][5] = {
 
 }  // namespace
 
+int UpgradeDataScript::TierCount(EngineUpgradeType setting) const {
+    return Count(this->*Categories.at(static_cast<int>(setting)).byRarity[0]);
+}
+
 const CarPhysicsProfile* UpgradeDataScript::GetUpgradeData(EngineUpgradeType setting, InventoryItem::ItemRarity rarity,
                                                            int index) const {
     const int category = static_cast<int>(setting), array = static_cast<int>(rarity);

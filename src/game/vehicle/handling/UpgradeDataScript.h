@@ -15,6 +15,8 @@ public:
     Tiers engineTier_1, engineTier_2, engineTier_3, engineTier_4, engineTier_5;
     Tiers susTier_1, susTier_2, susTier_3, susTier_4, susTier_5;
 
+    // Of the basic rarity, which is the one that cars are given.
+    int TierCount(EngineUpgradeType setting) const;
     // The index counts from 1. Null for an unknown category or rarity.
     const CarPhysicsProfile* GetUpgradeData(EngineUpgradeType setting, InventoryItem::ItemRarity rarity,
                                             int index) const;

@@ -38,7 +38,10 @@ bool CarPositionSave::HasSavedPosition() {
 }
 
 void CarPositionSave::MoveToSavedPose(Transform& target) {
-    target.SetPosition(Data::LoadData(PositionKey(), LastPoint(target.Position())).GetVector());
+    constexpr float BeyondEveryMap = 2000;  // m
+    const Vec3 position = Data::LoadData(PositionKey(), LastPoint(target.Position())).GetVector();
+    if (position.Length() > BeyondEveryMap) return;
+    target.SetPosition(position);
     target.SetEuler(Data::LoadData(RotationKey(), LastPoint(target.Euler())).GetVector());
 }
 

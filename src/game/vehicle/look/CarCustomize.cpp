@@ -86,7 +86,7 @@ void CarCustomize::Init(CarLoadType loadType) {
     }
     carDatas = Get<CarDatas>();
     const Look& catalogueLook = carDatas->data.defaultCustomizeData;
-    savedData = Data::LoadData(LookKey + Data::CurrentCarID(), catalogueLook);
+    savedData = Wearable(Data::LoadData(LookKey + Data::CurrentCarID(), catalogueLook));
     // A show car must not seed the record of the player's car, which is another model.
     const std::string ownedKey = OwnedPartsKey + Data::CurrentCarID();
     if (IsOwnedCar(loadType) && !Prefs::Has(ownedKey)) Data::SaveData(Owned(savedData), ownedKey);
@@ -95,6 +95,32 @@ void CarCustomize::Init(CarLoadType loadType) {
     ForceShowData();
     if (!IsOwnedCar(loadType) && !Prefs::Has(LookKey + Data::CurrentCarID())) savedData = currentData;
     LoadCarCustomize(currentData);
+}
+
+Look CarCustomize::Wearable(Look look) const {
+    const auto keepWithin = [](int& index, const auto& choices) {
+        if (!choices.empty() && !InRange(choices, index)) index = 0;
+    };
+    for (const Slot& slot : Slots) {
+        if (slot.variants) keepWithin(look.*slot.fitted, this->*slot.variants);
+        if (slot.type == Part::WHEEL) keepWithin(look.*slot.fitted, wheelsHelper->tires);
+        if (slot.type == Part::RIM) keepWithin(look.*slot.fitted, wheelsHelper->rims);
+    }
+    keepWithin(look.fullBody, fBumper);
+    keepWithin(look.bodyMaterialIndex, carCustomizeSetting->materialTypes);
+    keepWithin(look.frontWheelMaterialIndex, carCustomizeSetting->materialTypesRim);
+    keepWithin(look.rearWheelMaterialIndex, carCustomizeSetting->materialTypesRim);
+    keepWithin(look.BodyTextureIndex, carCustomizeSetting->carFaceTexture);
+    if (Clamp(look.VinilsTextureIndex, 0, Count(vinils)) != look.VinilsTextureIndex) look.VinilsTextureIndex = 0;
+
+    constexpr float WildestOffset = 2, WildestCamber = 45;
+    for (float* offset : {&look.frontWheelOffset, &look.rearWheelOffset}) {
+        if (std::abs(*offset) > WildestOffset) *offset = 0;
+    }
+    for (float* camber : {&look.frontWheelCamber, &look.rearWheelCamber}) {
+        if (std::abs(*camber) > WildestCamber) *camber = 0;
+    }
+    return look;
 }
 
 void CarCustomize::ForceShowData() {

@@ -109,6 +109,8 @@ public:
 
 private:
     void LoadCarCustomize(CarCustomizeData look);
+    // A stored look with stock in place of whatever this car does not have.
+    CarCustomizeData Wearable(CarCustomizeData look) const;
     void ForceShowData();
     void ShiftOffsetsWithFenders(int oldFront, int oldRear);
     void SetProMaterials() const;
