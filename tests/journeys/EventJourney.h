@@ -48,7 +48,12 @@ inline void OpenLevel(GameManger::GameType type, int level, PlaytestOptions opti
     Data::SaveData(CareerSetting::CurrentCareerData{type, level}, CareerSetting::CurrentCareerData::Key);
     options.scene = std::to_string(CityScene + static_cast<int>(levels.GetCareerSetup(level).map));
     StartGame(options);
-    ClearStreets();
+    // The delivery is the only level that shares the streets.
+    const auto streets = engine::FindInScene<MapSpawn>();
+    if (streets && streets->traffic) {
+        EXPECT_TRUE(!isCareer && level == 1);
+        ClearStreets();
+    }
 }
 
 // Lets the autopilot drive the running event until that holds.

@@ -25,7 +25,7 @@ engine::Light& AddRacingTrack(engine::Scene& scene);
 // eight on the lots: "StadiumLot", "MarketLot", "HarbourLot". Open: "Harbour", "Crosstown", "HillClimb", and
 // "Delivery" (from "Depot" to "Destination").
 // Areas: "StadiumLot", "MarketLot", "HarbourLot", "Depot", "Destination" (each at least 80 m square).
-// Spots: "Gift" (39), and for each street route "<route>Start", at the roadside before its beginning.
+// Spots: "Gift" (39), and for each street route "<route>Start", on the pavement before its beginning.
 const MapData& CityData();
 // Adds what is always there. The streets come with the chunk, which a MapSpawn loads, and its sectors need a
 // WorldBuilder.

@@ -8,8 +8,11 @@
 #include "content/screens/missions/GameHud.h"
 #include "content/traffic/LivingWorld.h"
 #include "content/vehicles/WorkVehicles.h"
+#include "engine/core/Lists.h"
 #include "engine/ui/RectTransform.h"
 #include "game/classic/core/loading/SceneLoad.h"
+#include "game/classic/core/records/Data.h"
+#include "game/missions/career/CareerSetting.h"
 #include "game/missions/hud/GameUIManager.h"
 
 using namespace engine;
@@ -32,9 +35,21 @@ void BuildCityChunk(Object& root) {
     AddGiftPlaces(root);
 }
 
+// A level's race or drift has the streets to itself, so that no chance meeting decides it.
+bool AreStreetsClosed() {
+    using GameType = GameManger::GameType;
+    const auto mode = Data::LoadData<CareerSetting::CurrentCareerData>(CareerSetting::CurrentCareerData::Key);
+    if (mode.gameType != GameType::Career && mode.gameType != GameType::Special) return false;
+    const auto path = mode.gameType == GameType::Career ? CareerSetting::CareerPath : CareerSetting::SpecialPath;
+    const auto& levels = Assets::Require<CareerSetting>(path).CareerSettings;
+    const auto& events = EventsOf(Map::CityOpen);
+    return InRange(levels, mode.currentLevel) && InRange(events, levels[mode.currentLevel].levelIndex) &&
+           events[levels[mode.currentLevel].levelIndex].kind != EventKind::Delivery;
+}
+
 void BuildCity(Scene& scene) {
     Light& sun = AddCity(scene);
-    AddLivingWorld(scene.Add("World"), Template(std::string(CityChunk), BuildCityChunk), true);
+    AddLivingWorld(scene.Add("World"), Template(std::string(CityChunk), BuildCityChunk), !AreStreetsClosed());
     AddGame(scene, Map::CityOpen, sun);
 }
 

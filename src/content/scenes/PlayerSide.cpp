@@ -66,7 +66,7 @@ AllCamera& AddChaseCamera(CameraManager& manager, std::string name, Vec3 offset,
 
 void AddCameras(Object& root) {
     auto& manager = root.Add<CameraManager>();
-    AddChaseCamera(manager, "Chase Camera", {0, 2.3f, -6.3f}, 1.2f);
+    AddChaseCamera(manager, "Chase Camera", {0, 1.95f, -6.3f}, 1.15f);
     AddChaseCamera(manager, "Far Camera", {0, 3.9f, -9.5f}, 1.4f);
     AllCamera& inside = AddChaseCamera(manager, "Inside Camera", {0, 2, -5}, 1);
     inside.carCamera = true;

@@ -16,16 +16,17 @@ ScreenButton& Held(kit::ButtonNode face) {
     return face.Add<ScreenButton>();
 }
 
-// A plate with grooves, in place of an icon.
-kit::ButtonNode Pedal(Object& parent, std::string name, Vec2 size, int grooves) {
-    constexpr float GroovePitch = 26;
+// A plate with grooves over its name, in place of an icon.
+kit::ButtonNode Pedal(Object& parent, std::string name, std::string_view text, Vec2 size, int grooves) {
+    constexpr float GroovePitch = 26, NameHeight = 32;
     const auto pedal = kit::HudButton(parent, std::move(name), "remove").Size(size.x, size.y);
     kit::IconOf(pedal).Inactive();
     pedal.object().Get<ui::Image>()->cornerRadius = 28;
     for (int i = 0; i < grooves; ++i) {
         const float y = (static_cast<float>(i) - static_cast<float>(grooves - 1) / 2) * GroovePitch;
-        kit::Plate(pedal, "Groove", Metal, 4).At(Align::Center, 0, y).Size(size.x * 0.56f, 8);
+        kit::Plate(pedal, "Groove", Metal, 4).At(Align::Center, 0, y + NameHeight / 2).Size(size.x * 0.56f, 8);
     }
+    kit::Heading(pedal, "Name", text).FontSize(22).Centered().Dock(Align::Bottom, NameHeight, 12).Tint(Metal);
     return pedal;
 }
 
@@ -59,8 +60,8 @@ DrivingControls AddDrivingControls(Object& safeArea) {
     touch.left = arrow("Left", "chevron_left", Edge);
     touch.right = arrow("Right", "chevron_right", Edge + ArrowSize + theme::Gap);
     touch.wheel = SteeringWheel(all);
-    touch.throttle = Held(Pedal(all, "Throttle", {136, 200}, 5).At(Align::BottomRight, Edge, Edge));
-    touch.brake = Held(Pedal(all, "Brake", {160, 120}, 3).At(Align::BottomRight, 184, Edge));
+    touch.throttle = Held(Pedal(all, "Throttle", "PEDAL_GAS", {136, 200}, 5).At(Align::BottomRight, Edge, Edge));
+    touch.brake = Held(Pedal(all, "Brake", "PEDAL_BRAKE", {160, 120}, 2).At(Align::BottomRight, 184, Edge));
     touch.handbrake = Held(kit::HudButton(all, "Handbrake", "local_parking", 128).At(Align::BottomRight, 192, 168));
     touch.horn = Held(kit::HudButton(all, "Horn", "campaign", theme::Target).At(Align::BottomRight, 64, 256));
     return {all, arrows, touch.wheel->object(), touch.handbrake->object(), touch.horn->object(), touch};

@@ -163,9 +163,10 @@ void AddStreetRoutes(MapData& map) {
         const Pose start = Along(path, 0);
         const float half = (std::string_view(name) == "Ring" ? Ring : Avenue).HalfWidth();
         map.routes.push_back(RouteAlong(name, path, 2 * half));
-        // Close to the beginning, where a street that climbs is still at about that height.
-        map.places.push_back(
-            {name + std::string("Start"), {start.position + start.rotation * Vec3{5.5f, 0, -12}, start.rotation}});
+        // On the pavement, out of the way of those who only pass, and close to the beginning, where a street that
+        // climbs is still at about that height.
+        const Vec3 beside{half + 1.3f, RoadNetwork::KerbHeight, -12};
+        map.places.push_back({name + std::string("Start"), {start.position + start.rotation * beside, start.rotation}});
     }
     map.routes.push_back(RouteAlong("Delivery", Delivery(), 2 * Avenue.HalfWidth()));
 }

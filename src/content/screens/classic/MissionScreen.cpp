@@ -87,7 +87,7 @@ MissionList AddList(TaskPanel& missions, Object& tabs, Object& pages, const std:
 
 void AddToast(TaskPanel& missions, Object& canvas) {
     const auto holder =
-        kit::Group(kit::Safe(canvas).Named("MissionToast"), "Holder").Size(480, 80).At(Align::Top, 0, 8);
+        kit::Group(kit::Safe(canvas).Named("MissionToast"), "Holder").Size(424, 80).At(Align::Top, 0, 8);
     const auto toast = kit::Screen(holder, "Slide");
     missions.notificationPanel = Fading(toast);
     const auto face = kit::Panel(toast, "Toast").Fill().Tint(theme::Glass.WithAlpha(1));
