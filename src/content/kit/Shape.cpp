@@ -262,6 +262,13 @@ MeshPtr Shape::ToMesh() const {
     return Mesh::Create(std::move(vertices), std::move(indices));
 }
 
+MeshPtr Shape::ToLeanMesh(float metres) const {
+    const MeshPtr mesh = ToMesh();
+    if (IsEmpty()) return mesh;
+    const Vec3 size = mesh->LocalBounds().Size();
+    return mesh->Simplified(0, metres / std::max({size.x, size.y, size.z}));
+}
+
 void AddBlendShape(Mesh& mesh, std::string name, const std::function<Vec3(Vec3)>& target) {
     BlendShape shape{std::move(name)};
     for (const Vertex& vertex : mesh.vertices)

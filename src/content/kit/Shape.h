@@ -73,6 +73,8 @@ public:
 
     // Joins equal vertices. For coarser levels of detail see Mesh::Simplified.
     engine::MeshPtr ToMesh() const;
+    // The same without the vertices, mostly left by cutting, that move the surface by less than that.
+    engine::MeshPtr ToLeanMesh(float metres) const;
 };
 
 // Adds a blend shape that takes each vertex to where `target` says.

@@ -47,6 +47,12 @@ MeshPtr MeshUnlessEmpty(const Shape& shape) {
     return shape.IsEmpty() ? nullptr : shape.ToMesh();
 }
 
+// Not for paint or glass, whose reflections would show where vertices went.
+MeshPtr LeanUnlessEmpty(const Shape& shape) {
+    constexpr float Unseen = 0.0008f;  // m
+    return shape.IsEmpty() ? nullptr : shape.ToLeanMesh(Unseen);
+}
+
 Meshes ToMeshes(const Hull& hull, const Shape& whole) {
     Shape paint = Select(whole, Surface::Paint), lamps = Select(whole, Surface::Lamp);
     const float floor = hull.FloorY(hull.vehicle.axles.front().z);
@@ -57,8 +63,8 @@ Meshes ToMeshes(const Hull& hull, const Shape& whole) {
     const auto unmapped = [&](Surface surface) {
         return Select(whole, surface).ForEachVertex([](Vertex& v) { v.uv = {}; });
     };
-    return {MeshUnlessEmpty(paint), MeshUnlessEmpty(unmapped(Surface::Metal)), MeshUnlessEmpty(unmapped(Surface::Trim)),
-            MeshUnlessEmpty(unmapped(Surface::Glass)), MeshUnlessEmpty(lamps)};
+    return {MeshUnlessEmpty(paint), LeanUnlessEmpty(unmapped(Surface::Metal)), LeanUnlessEmpty(unmapped(Surface::Trim)),
+            MeshUnlessEmpty(unmapped(Surface::Glass)), LeanUnlessEmpty(lamps)};
 }
 
 // Just inside the real body, so that it does not shade it.

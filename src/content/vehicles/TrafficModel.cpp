@@ -13,6 +13,7 @@ namespace content {
 namespace {
 
 constexpr std::array Details{Detail::Near, Detail::Middle, Detail::Far};
+constexpr float Unseen = 0.0015f;  // m; less than a marking stands off its panel
 constexpr Color WindowColor = Color::Hex(0x1A2530);
 
 // Without arches, a wheel is a plate on the flank and a tread below it.
@@ -34,7 +35,9 @@ TrafficModel::Lod ToLod(const Shape& whole) {
     const float floor = paint.Measure().min.y;
     Shape trim = Select(whole, Surface::Trim).Add(Select(whole, Surface::Metal)).Add(Select(whole, Surface::Lamp));
     trim.Add(Select(whole, Surface::Glass).Tint(WindowColor));
-    const auto unmapped = [](Shape& shape) { return shape.ForEachVertex([](Vertex& v) { v.uv = {}; }).ToMesh(); };
+    const auto unmapped = [](Shape& shape) {
+        return shape.ForEachVertex([](Vertex& v) { v.uv = {}; }).ToLeanMesh(Unseen);
+    };
     return {unmapped(paint.DarkenBelow(floor, floor + 0.4f, 0.7f)), unmapped(trim)};
 }
 

@@ -144,6 +144,7 @@ MeshPtr Mesh::Baked(std::span<const float> weights) const {
     return baked;
 }
 
+// Open edges stay as they are, so that no crack opens toward a mesh that this one meets.
 MeshPtr Mesh::Simplified(float share, float tolerance) const {
     Mesh thinned;
     thinned.vertices = vertices;
@@ -157,7 +158,7 @@ MeshPtr Mesh::Simplified(float share, float tolerance) const {
         const auto wanted = static_cast<std::size_t>(indices.size() / 3 * Clamp01(share)) * 3;
         indices.resize(meshopt_simplify(indices.data(), subMeshes[subMesh].data(), indices.size(),
                                         &vertices.at(0).position.x, vertices.size(), sizeof(Vertex), wanted, tolerance,
-                                        0, nullptr));
+                                        meshopt_SimplifyLockBorder, nullptr));
         compact->Append(thinned, {}, subMesh, subMesh);
     }
     return compact;
