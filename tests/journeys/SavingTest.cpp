@@ -87,7 +87,7 @@ std::string Damaged(const std::string& text, RandomStream& random) {
 
 TEST_P(Saving, EachFileOperationMayFailOnceOrForGoodLong) {
     AllowError("");
-    // A visit makes some fifty operations.
+    // A visit makes well under eighty operations.
     for (int round = 0; round < ShardRounds(1, 160); ++round) {
         const int failing = round / 2 * Shards + GetParam();
         const bool diskFull = (round + GetParam()) % 2;
