@@ -29,6 +29,8 @@ void KeepPicturesOffTheHeap() {
     mallopt(M_MMAP_THRESHOLD, Mebibyte);
     // Above what a frame takes and frees, which would otherwise be fetched from the system in every frame.
     mallopt(M_TRIM_THRESHOLD, 8 * Mebibyte);
+    // What a painting thread has freed is of use to the game only in a heap that they share.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
