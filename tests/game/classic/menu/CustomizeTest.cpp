@@ -76,6 +76,21 @@ TEST_F(Customize, StagesCanBeSkippedAndOwnedOnesInstalledForFree) {
     EXPECT_EQ(Offered(), "");
 }
 
+TEST_F(Customize, AStoredStageThatTheCarDoesNotHaveOpensAsStock) {
+    for (const int stage : {99, -3}) {
+        Taps({"Back"});
+        Data::SaveData(CarUpgradeData{.engineIndex = stage}, CarProfileManager::UpgradesKey + Data::CurrentCarID());
+        SceneCarLoader::Instance->LoadCurrentCar();
+        Settle();
+        Taps({"Customize"});
+        const auto panel = FindInScene<CarCustomizePerformancePanel>();
+        EXPECT_EQ(panel->currentIndex, 1) << stage;
+        EXPECT_EQ(panel->engineStageImage[0]->color, panel->stageColor) << stage;
+        EXPECT_EQ(panel->engineStageImage[1]->color, Color::White) << stage;
+        EXPECT_EQ(Offered(), "") << stage;
+    }
+}
+
 TEST_F(Customize, LeavingATabAsksOnlyWhileAButtonWaitsAndDropsThePreview) {
     Taps({"BodyParts", "Hood", "NextPart", "Rims", "\"CANCEL\""});
     EXPECT_EQ(Look().currentData.hood, 1);
@@ -205,6 +220,16 @@ TEST_F(Customize, PaintIsBilledByWhatDiffers) {
     EXPECT_EQ(Money(), 19700);
     EXPECT_NE(Look().savedData.backCalliperColor, Look().savedData.frontCalliperColor);
     EXPECT_EQ(Offered(), "");
+}
+
+TEST_F(Customize, TheBodysFinishDoesNotReachTheRimsOverAVisitToTheStore) {
+    const CarCustomizeData saved = Look().savedData;
+    Taps({"Color", "Finish/Next", "Finish/Next"});
+    ASSERT_NE(Look().currentData.bodyMaterialIndex, saved.frontWheelMaterialIndex);
+    Taps({"PaintRim", "AddMoney", "Back"});
+    ASSERT_EQ(FindInScene<CarCustomizeColorPanel>()->customizeColorType, CustomizeColorType::RIM);
+    EXPECT_EQ(Look().currentData.frontWheelMaterialIndex, saved.frontWheelMaterialIndex);
+    EXPECT_EQ(Look().currentData.rearWheelMaterialIndex, saved.rearWheelMaterialIndex);
 }
 
 TEST_F(Customize, OnABlackCarASwatchOrTheHueGivesItsPureColour) {

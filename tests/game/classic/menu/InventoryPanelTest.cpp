@@ -2,6 +2,7 @@
 #include "game/classic/menu/inventory/InventoryPanel.h"
 #include "game/classic/menu/inventory/InventoryUIItem.h"
 #include "game/classic/menu/store/StorePanel.h"
+#include "packages/localization/Localization.h"
 
 using namespace engine;
 
@@ -114,7 +115,7 @@ TEST_F(InventoryScreen, ShowingEndsWithTheOwnCarEvenWhenLeftAtOnce) {
     }
 }
 
-TEST_F(InventoryScreen, TheLastCarCannotBeSoldAndMoneyKeepsItsNameInAnotherTile) {
+TEST_F(InventoryScreen, TheLastCarCannotBeSoldButOneOfTwoCan) {
     Taps({"Inventory", "\"Sorano Pipit\"", "Sell"});
     EXPECT_TRUE(SeesText("You cannot sell your last car."));
     Give("zing");
@@ -125,6 +126,30 @@ TEST_F(InventoryScreen, TheLastCarCannotBeSoldAndMoneyKeepsItsNameInAnotherTile)
     EXPECT_EQ(CarType(), "zing");
     EXPECT_EQ(FindInScene<InventoryPanel>()->inventoryButton[0]->nameText->GetText(), "MONEY");
     EXPECT_TRUE(SeesText("IN USE"));
+}
+
+TEST_F(InventoryScreen, NamesFollowTheLanguageAndMoneyKeepsItsOwnInATileThatACarHad) {
+    constexpr int Turkish = 1;
+    Give("zing");
+    Give("KEY BASIC");
+    localization::SelectLocale(Turkish);
+    Taps({"Missions"});
+    EXPECT_TRUE(SeesText("PARA"));
+    Taps({"Back", "Inventory"});
+    EXPECT_TRUE(SeesText("Temel Anahtar"));
+    Taps({"\"Sorano Pipit\"", "Sell"});
+    EXPECT_TRUE(SeesText("6000 PARA"));
+    InventoryManager::Instance->SellItem(0);
+    EXPECT_EQ(FindInScene<InventoryPanel>()->inventoryButton[0]->nameText->GetText(), "PARA");
+}
+
+TEST_F(InventoryScreen, EveryItemThatIsNotABrandHasATurkishName) {
+    constexpr int Turkish = 1;
+    for (const InventoryItem& item : Items().itemTemplates) {
+        const bool isOnlyAPrice = item.itemType == item_types::Ads || item.itemType == item_types::Werehouse;
+        if (isOnlyAPrice || item.itemCatagory == Category::Cars || item.itemType == item_types::KaCoin) continue;
+        EXPECT_TRUE(localization::HasTranslation(Turkish, item.itemName)) << item.itemName;
+    }
 }
 
 }  // namespace

@@ -91,6 +91,18 @@ TEST_F(Store, LeavingWhileAPreviewLoadsStillBringsBackTheOwnCar) {
     EXPECT_EQ(SceneCarLoader::Instance->currentLoadType, CarLoadType::GARAGE);
 }
 
+TEST_F(Store, APreviewThatArrivesLateDoesNotStandOnWhatReplacedIt) {
+    Taps({"AddMoney", "\"Pocket Money\""});
+    EXPECT_TRUE(ShowManager::Instance->coin2->IsActiveSelf());
+    EXPECT_FALSE(SceneCarLoader::Instance->spawnedCar);
+    Taps({"Back"});
+    Shell().GotoStoreWerehouse();
+    Settle();
+    EXPECT_FALSE(SceneCarLoader::Instance->spawnedCar);
+    Taps({"Back"});
+    EXPECT_EQ(CarType(), "pipit");
+}
+
 TEST(StoreWithGaps, EmptyListsAndBundlesSellNothing) {
     auto& store = Assets::Require<StoreBundles>(StoreBundles::Path);
     store.cars.clear();

@@ -1,3 +1,4 @@
+#include "content/kit/road/MapPicture.h"
 #include "content/maps/Maps.h"
 #include "content/screens/classic/menu/MenuKit.h"
 #include "content/screens/classic/menu/MenuScreens.h"
@@ -53,7 +54,8 @@ kit::ButtonNode AddMode(Object& row, std::string name, const std::string& key, s
 kit::ButtonNode AddMap(Object& row, std::string name, const std::string& key, std::string_view icon,
                        const MapData& map) {
     const ChoiceCard card = AddChoice(row, std::move(name), key, icon, Sprite::Find(map.minimap));
-    card.picture.Region({0, 0.5f}, {1, 0.5f}, {0, -CardHeight / 2});
+    // The whole map shows, however wide the card.
+    card.picture.Fill().Add<ui::Image>().color = kit::MapPicture::Land;
     return card.button;
 }
 

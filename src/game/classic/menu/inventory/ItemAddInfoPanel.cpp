@@ -9,7 +9,7 @@
 using namespace engine;
 
 void ItemInfoPanelItem::Init(const InventoryItem& item, int Amount) const {
-    itemName->SetText(item.itemName);
+    ShowName(*itemName, item);
     ShowAmount(*amount, Amount);
     ShowIcon(*icon, item);
     ShowRarity(cloredicon, *setting, item);

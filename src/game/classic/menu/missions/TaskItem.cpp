@@ -10,6 +10,7 @@
 #include "game/classic/core/widgets/LocalizationHelper.h"
 #include "game/classic/menu/missions/TaskPanel.h"
 #include "game/missions/progress/MissionManager.h"
+#include "packages/localization/Localization.h"
 #include "packages/localization/LocalizedString.h"
 
 using namespace engine;
@@ -23,13 +24,14 @@ void ShowGroup(ui::CanvasGroup& group, bool shown) {
 
 }  // namespace
 
-void TaskUIItem::Init(const MissionSetting::MissionReward& reward) const {
+void TaskUIItem::Init(const MissionSetting::MissionReward& reward) {
     const InventoryItem item = inventorySetting->GetItemWithType(reward.rewardType);
     ShowIcon(*icon, item);
     ShowRarity(coloredImage, *inventorySetting, item);
     DisableLocalizer(*itemText);
     DisableLocalizer(*itemAmountText);
-    itemText->SetText(item.itemName);
+    ShowName(*itemText, item);
+    localization::OnLocaleChanged.Subscribe(this, [this, item] { ShowName(*itemText, item); });
     ShowAmount(*itemAmountText, reward.rewardAmount);
 }
 

@@ -34,7 +34,7 @@ const CaseBundle::CaseItem& DrawCaseItem(const CaseBundle& caseBundle) {
 
 void CaseItem::Setup(const std::string& itemType, int amount, bool /*reward*/) const {
     const InventoryItem item = inventorySetting->GetItemWithType(itemType);
-    itemText->SetText(item.itemName);
+    ShowName(*itemText, item);
     ShowAmount(*amountText, amount);
     ShowRarity(coloredImage, *inventorySetting, item);
     ShowIcon(*image, item);

@@ -20,6 +20,11 @@ int PileFor(const PileSteps& steps, int amount) {
     return static_cast<int>(std::upper_bound(steps.begin(), steps.end(), amount) - steps.begin());
 }
 
+bool IsShownOnACar(Category category) {
+    return category == Category::Cars || category == Category::Rims || category == Category::Wheels ||
+           category == Category::CarItem;
+}
+
 void ShowCar(const AllCarData::CarData& car, int cameraPose) {
     MainMenuCameraManager::Instance->SetCameraPoseCar(cameraPose);
     SceneCarLoader::Instance->LoadCarWithType(car.type, CarLoadType::STOCK, car);
@@ -52,6 +57,18 @@ void ShowCarPart(const InventoryItem& item) {
 }
 
 }  // namespace
+
+void ShowManager::OnCreate() {
+    Instance = this;
+    SceneCarLoader::OnReadyCar.Subscribe(this, &ShowManager::DropLatePreview);
+}
+
+// A car that was still on its way when something else took the stand.
+void ShowManager::DropLatePreview() const {
+    SceneCarLoader& loader = *SceneCarLoader::Instance;
+    const bool wanted = Show && IsShownOnACar(currentItem.itemCatagory);
+    if (loader.currentLoadType == CarLoadType::STOCK && !wanted) loader.DestroyCurrentCar();
+}
 
 void ShowManager::ShowItem(const InventoryItem& item, int amount) {
     DestroyShowItem();
@@ -87,16 +104,10 @@ void ShowManager::ShowKaCoin(const Ref<Object>& coin) const {
 }
 
 void ShowManager::DestroyShowItem() {
-    switch (currentItem.itemCatagory) {
-        case Category::Cars:
-        case Category::Rims:
-        case Category::Wheels:
-        case Category::CarItem: SceneCarLoader::Instance->DestroyCurrentCar(); break;
-        case Category::Comsumable:
-            ShowCoin({});
-            ShowKaCoin({});
-            break;
-        default: break;
+    if (IsShownOnACar(currentItem.itemCatagory)) SceneCarLoader::Instance->DestroyCurrentCar();
+    if (currentItem.itemCatagory == Category::Comsumable) {
+        ShowCoin({});
+        ShowKaCoin({});
     }
     Show = false;
 }

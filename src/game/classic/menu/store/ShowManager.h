@@ -22,8 +22,9 @@ public:
     void ShowCoin(const engine::Ref<engine::Object>& coin) const;
     void ShowKaCoin(const engine::Ref<engine::Object>& coin) const;
 
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
 
 private:
+    void DropLatePreview() const;
     void ShowPile(const std::string& itemType, int amount) const;
 };

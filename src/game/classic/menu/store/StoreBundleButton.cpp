@@ -46,7 +46,7 @@ void StoreContentRow::ShowItem(const std::string& itemType, int itemAmount, int 
     item = setting.GetItemWithType(itemType);
     amount = itemAmount;
     index = rowIndex;
-    nameText->SetText(item.itemName);
+    ShowName(*nameText, item);
     ShowIcon(*icon, item);
     ShowRarity(colorImage, setting, item);
 }
