@@ -13,5 +13,7 @@ void Launch(const PlaytestOptions& options, const std::function<void()>& steps);
 inline void Launch(const std::function<void()>& steps) {
     Launch({}, steps);
 }
+// The same for steps that start the game themselves.
+void Isolated(const std::function<void()>& steps);
 
 }  // namespace test

@@ -105,12 +105,18 @@ class Dispatcher : public testing::EmptyTestEventListener {
 }  // namespace
 
 void test::Launch(const PlaytestOptions& options, const std::function<void()>& steps) {
+    Isolated([&] {
+        StartGame(options);
+        steps();
+    });
+}
+
+void test::Isolated(const std::function<void()>& steps) {
     std::fflush(stdout);
     const pid_t process = fork();
     if (process == 0) {
         alarm(CaseTimeLimit);
         try {
-            StartGame(options);
             steps();
         } catch (const std::exception& failure) {
             ADD_FAILURE() << failure.what();

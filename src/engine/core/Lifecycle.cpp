@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FatalError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 
@@ -21,6 +22,8 @@ void ReportFault(const Component* context) {
     const std::string where =
         context ? fmt::format("{} on {}", context->TypeName(), context->object().Path()) : "Engine";
     try {
+        throw;
+    } catch (const FatalError&) {
         throw;
     } catch (const std::exception& error) {
         Log::Error("[{}] {}", where, error.what());

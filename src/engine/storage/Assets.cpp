@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/FatalError.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
@@ -106,7 +107,7 @@ void Assets::RegisterType(std::string name, Factory factory) {
 }
 
 void Assets::ThrowMissing(std::string_view path) {
-    throw std::runtime_error(fmt::format("The data asset {} is missing or broken", path));
+    throw FatalError(fmt::format("The data asset {} is missing or broken", path));
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/gl/Programs.h"
 
+#include "engine/core/FatalError.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
@@ -27,7 +28,7 @@ constexpr GLsizei LogSize = 2048;
 std::string ReadWithIncludes(const std::string& file) {
     constexpr std::string_view Include = "#include \"";
     std::optional<std::string> source = Files::Read(Files::assetFolder + "/shaders/" + file);
-    if (!source) return "#error cannot read " + file + "\n";
+    if (!source) throw FatalError("Cannot read shader " + Files::LastError());
     for (std::size_t at; (at = source->find(Include)) != std::string::npos;) {
         const std::size_t nameStart = at + Include.size();
         const std::size_t nameEnd = source->find('"', nameStart);

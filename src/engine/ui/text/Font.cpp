@@ -10,6 +10,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "engine/core/FatalError.h"
 #include "engine/storage/Files.h"
 
 namespace engine::ui {
@@ -41,7 +42,7 @@ Font& Font::Of(Typeface typeface) {
 
 Font::Font(const char* fileName) {
     const std::string path = Files::assetFolder + "/fonts/" + fileName;
-    if (FT_New_Face(FreeType(), path.c_str(), 0, &outlines) != 0) throw std::runtime_error("Cannot read font " + path);
+    if (FT_New_Face(FreeType(), path.c_str(), 0, &outlines) != 0) throw FatalError("Cannot read font " + path);
 
     hb_blob_t* file = hb_blob_create_from_file(path.c_str());
     hb_face_t* face = hb_face_create(file, 0);
