@@ -3,13 +3,8 @@
 #include "engine/core/Lists.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "packages/localization/Localization.h"
 
 using namespace engine;
-
-void ShowName(ui::Text& text, const InventoryItem& item) {
-    text.SetText(localization::Translate(item.itemName));
-}
 
 void ShowIcon(ui::Image& image, const InventoryItem& item) {
     image.sprite = item.icon;

@@ -1,4 +1,4 @@
-// How the menu's screens show an item: its name, its icon, its rarity's colour and its tier letter.
+// How the menu's screens show an item: its icon, its rarity's colour and its tier letter.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -7,8 +7,6 @@
 
 using ImageList = std::vector<engine::Ref<engine::ui::Image>>;
 
-// In the language of the moment. The stored name is the key, and stands for itself where it has no translation.
-void ShowName(engine::ui::Text& text, const InventoryItem& item);
 void ShowIcon(engine::ui::Image& image, const InventoryItem& item);
 void ShowRarity(const ImageList& images, const InventorySetting& setting, const InventoryItem& item);
 // "D" for Basic up to "S" for Legendary; the text stays as it is for anything else.

@@ -128,28 +128,13 @@ TEST_F(InventoryScreen, TheLastCarCannotBeSoldButOneOfTwoCan) {
     EXPECT_TRUE(SeesText("IN USE"));
 }
 
-TEST_F(InventoryScreen, NamesFollowTheLanguageAndMoneyKeepsItsOwnInATileThatACarHad) {
+TEST_F(InventoryScreen, MoneyKeepsItsOwnNameInATileThatACarHad) {
     constexpr int Turkish = 1;
     Give("zing");
-    Give("KEY BASIC");
     localization::SelectLocale(Turkish);
-    Taps({"Missions"});
-    EXPECT_TRUE(SeesText("PARA"));
-    Taps({"Back", "Inventory"});
-    EXPECT_TRUE(SeesText("Temel Anahtar"));
-    Taps({"\"Sorano Pipit\"", "Sell"});
-    EXPECT_TRUE(SeesText("6000 PARA"));
+    Taps({"Inventory"});
     InventoryManager::Instance->SellItem(0);
     EXPECT_EQ(FindInScene<InventoryPanel>()->inventoryButton[0]->nameText->GetText(), "PARA");
-}
-
-TEST_F(InventoryScreen, EveryItemThatIsNotABrandHasATurkishName) {
-    constexpr int Turkish = 1;
-    for (const InventoryItem& item : Items().itemTemplates) {
-        const bool isOnlyAPrice = item.itemType == item_types::Ads || item.itemType == item_types::Werehouse;
-        if (isOnlyAPrice || item.itemCatagory == Category::Cars || item.itemType == item_types::KaCoin) continue;
-        EXPECT_TRUE(localization::HasTranslation(Turkish, item.itemName)) << item.itemName;
-    }
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "game/classic/core/widgets/SelectedHelper.h"
 #include "game/classic/menu/inventory/InventoryUIItem.h"
 #include "game/vehicle/loading/SceneCarLoader.h"
-#include "packages/localization/Localization.h"
 
 using namespace engine;
 using Category = InventoryItem::ItemCatagory;
@@ -19,7 +18,6 @@ void InventoryPanel::OnCreate() {
     InventoryManager::OnInventoryChange.Subscribe(this, &InventoryPanel::OnInventoryChange);
     // The marker of the car in use follows the loader.
     SceneCarLoader::OnReadyCar.Subscribe(this, &InventoryPanel::OnInventoryChange);
-    localization::OnLocaleChanged.Subscribe(this, &InventoryPanel::OnInventoryChange);
     Get<PanelOpen>()->OnPanelStatusChanged.Subscribe(this, &InventoryPanel::OnPanelStatusChanged);
 }
 

@@ -17,7 +17,6 @@
 #include "game/classic/menu/store/StorePanel.h"
 #include "game/vehicle/loading/SceneCarLoader.h"
 #include "game/vehicle/look/CarCustomize.h"
-#include "packages/localization/Localization.h"
 
 using namespace engine;
 using Category = InventoryItem::ItemCatagory;
@@ -120,7 +119,7 @@ void InventoryUIItem::Init(const Inventory::Item& itemType, int index, const Inv
     if (isMoney) {
         locHelper->SetKey(item_types::Money);
     } else {
-        ShowName(*nameText, shown);
+        nameText->SetText(shown.itemName);
     }
     ShowAmount(*amount, item.amount);
     ShowIcon(*icon, shown);
@@ -225,6 +224,5 @@ void InventoryUIItem::Sell() const {
     }
     const auto sell = [index = inventoryIndex] { InventoryManager::Instance->SellItem(index); };
     InfoPanel::Instance->OpenInfo("SELL", "SELL_ITEM_DES", sell, "SELL", "CANCEL", {}, true,
-                                  {localization::Translate(sold.itemName), std::to_string(sold.sellPrice.amount),
-                                   localization::Translate(sold.sellPrice.Type)});
+                                  {sold.itemName, std::to_string(sold.sellPrice.amount), sold.sellPrice.Type});
 }

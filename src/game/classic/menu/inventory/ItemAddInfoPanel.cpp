@@ -9,7 +9,7 @@
 using namespace engine;
 
 void ItemInfoPanelItem::Init(const InventoryItem& item, int Amount) const {
-    ShowName(*itemName, item);
+    itemName->SetText(item.itemName);
     ShowAmount(*amount, Amount);
     ShowIcon(*icon, item);
     ShowRarity(cloredicon, *setting, item);

@@ -10,7 +10,6 @@
 #include "game/classic/core/widgets/LocalizationHelper.h"
 #include "game/classic/menu/missions/TaskPanel.h"
 #include "game/missions/progress/MissionManager.h"
-#include "packages/localization/Localization.h"
 #include "packages/localization/LocalizedString.h"
 
 using namespace engine;
@@ -24,14 +23,13 @@ void ShowGroup(ui::CanvasGroup& group, bool shown) {
 
 }  // namespace
 
-void TaskUIItem::Init(const MissionSetting::MissionReward& reward) {
+void TaskUIItem::Init(const MissionSetting::MissionReward& reward) const {
     const InventoryItem item = inventorySetting->GetItemWithType(reward.rewardType);
     ShowIcon(*icon, item);
     ShowRarity(coloredImage, *inventorySetting, item);
     DisableLocalizer(*itemText);
     DisableLocalizer(*itemAmountText);
-    ShowName(*itemText, item);
-    localization::OnLocaleChanged.Subscribe(this, [this, item] { ShowName(*itemText, item); });
+    itemText->SetText(item.itemName);
     ShowAmount(*itemAmountText, reward.rewardAmount);
 }
 

@@ -13,7 +13,7 @@ public:
     engine::Ref<engine::ui::Text> itemText, itemAmountText;
     const InventorySetting* inventorySetting = nullptr;
 
-    void Init(const MissionSetting::MissionReward& reward);
+    void Init(const MissionSetting::MissionReward& reward) const;
     static void DisableLocalizer(const engine::ui::Text& text);
 };
 

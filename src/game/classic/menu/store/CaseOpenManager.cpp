@@ -34,7 +34,7 @@ const CaseBundle::CaseItem& DrawCaseItem(const CaseBundle& caseBundle) {
 
 void CaseItem::Setup(const std::string& itemType, int amount, bool /*reward*/) const {
     const InventoryItem item = inventorySetting->GetItemWithType(itemType);
-    ShowName(*itemText, item);
+    itemText->SetText(item.itemName);
     ShowAmount(*amountText, amount);
     ShowRarity(coloredImage, *inventorySetting, item);
     ShowIcon(*image, item);

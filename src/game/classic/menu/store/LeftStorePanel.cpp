@@ -20,7 +20,7 @@ void LeftStorePanel::ShowItem(const InventoryItem& shown, int amount) const {
         shown.itemCatagory != InventoryItem::ItemCatagory::Keys && shown.itemType != item_types::NoAds;
     picture->sprite = hasModel ? nullptr : shown.icon;
     if (!isCar) {
-        ShowName(*markText, shown);
+        markText->SetText(shown.itemName);
         return ShowAmount(*modelText, amount);
     }
     const AllCarData::CarData car = SceneCarLoader::Instance->GetCarData(shown.itemType);

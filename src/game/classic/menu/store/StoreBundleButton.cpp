@@ -46,7 +46,7 @@ void StoreContentRow::ShowItem(const std::string& itemType, int itemAmount, int 
     item = setting.GetItemWithType(itemType);
     amount = itemAmount;
     index = rowIndex;
-    ShowName(*nameText, item);
+    nameText->SetText(item.itemName);
     ShowIcon(*icon, item);
     ShowRarity(colorImage, setting, item);
 }
