@@ -250,40 +250,76 @@ TEST(Gifts, OneStaysCollectedUntilADayHasPassed) {
            [&] { EXPECT_EQ(giftsOut(), GiftManager::CityPlaces); });
 }
 
-// Every race and drift event of a map, by its level where it has one.
-class EveryEvent : public testing::TestWithParam<std::pair<GameManger::Map, int>> {};
+using EventOfMap = std::pair<GameManger::Map, int>;
 
-TEST_P(EveryEvent, IsWonByTheAutopilotLong) {
-    const auto [map, id] = GetParam();
-    bool isLevel = false;
+// By its level where it has one, else from its marker.
+void OpenEvent(GameManger::Map map, int id) {
     for (const auto& [type, path] :
          {std::pair{Career, CareerSetting::CareerPath}, {Special, CareerSetting::SpecialPath}}) {
         const auto& levels = Assets::Require<CareerSetting>(path).CareerSettings;
-        for (int level = 0; level < Count(levels) && !isLevel; ++level) {
-            isLevel = levels[level].map == GetParam().first && levels[level].levelIndex == GetParam().second;
-            if (isLevel) OpenLevel(type, level);
+        for (int level = 0; level < Count(levels); ++level) {
+            if (levels[level].map == map && levels[level].levelIndex == id) return OpenLevel(type, level);
         }
     }
-    if (!isLevel) {
-        StartGame({.scene = map == GameManger::Map::CityOpen ? "City" : "RacingTrack"});
-        ClearStreets();
-        RunFor(1);
-        EnterMarker(id);
-        Tap("Start");
-    }
+    StartGame({.scene = map == GameManger::Map::CityOpen ? "City" : "RacingTrack"});
+    ClearStreets();
+    RunFor(1);
+    EnterMarker(id);
+    Tap("Start");
+}
+
+std::string NameOfEvent(const testing::TestParamInfo<EventOfMap>& test) {
+    return EnumName(test.param.first) + std::to_string(test.param.second);
+}
+
+// Every race and drift event.
+class EveryEvent : public testing::TestWithParam<EventOfMap> {};
+
+TEST_P(EveryEvent, IsWonByTheAutopilotLong) {
+    OpenEvent(GetParam().first, GetParam().second);
     WaitForGo();
     DriveToTheEnd();
     EXPECT_TRUE(SeesText("YOU WIN")) << CurrentTask().taskName << " scored " << CurrentTask().bestScore;
 }
 
-std::vector<EveryEvent::ParamType> DrivingEvents() {
+std::vector<EventOfMap> DrivingEvents() {
     using enum GameManger::Map;
-    std::vector<EveryEvent::ParamType> events;
+    std::vector<EventOfMap> events;
     for (const int id : {0, 1, 2, 3, 4, 5, 6, 7, 9}) events.emplace_back(CityOpen, id);
     for (const int id : {0, 1, 2, 3}) events.insert(events.end(), {{DirftTrack, id}, {RacingTrack, id}});
     return events;
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, EveryEvent, testing::ValuesIn(DrivingEvents()), [](const auto& test) {
-    return EnumName(test.param.first) + std::to_string(test.param.second);
-});
+INSTANTIATE_TEST_SUITE_P(Events, EveryEvent, testing::ValuesIn(DrivingEvents()), NameOfEvent);
+
+class EveryDriftEvent : public testing::TestWithParam<EventOfMap> {};
+
+// Deeper slides than a plain win needs, and on a lot one unbroken circle.
+TEST_P(EveryDriftEvent, GivesThreeStarsToABolderDriverLong) {
+    constexpr float BoldAngle = 42, CircleSpeed = 10;  // degrees, m/s
+    const auto [map, id] = GetParam();
+    OpenEvent(map, id);
+    WaitForGo();
+    Autopilot& pilot = Autopilot::TakeOver(*PlayerVehicle());
+    pilot.driftAngle = BoldAngle;
+    pilot.Follow(FindRoute(PlayerVehicle()->transform().WorldPose()));
+    if (CurrentTask().checkPoints.empty()) {
+        ASSERT_TRUE(RunUntil([] { return PlayerVehicle()->Speed() > CircleSpeed; }, 10));
+        pilot.HoldDrift(1, CircleSpeed);
+    }
+    ASSERT_TRUE(RunUntil([] { return !CurrentTask().IsRunning(); }, 600));
+    EXPECT_TRUE(CurrentTask().MissionIsSuccess());
+    for (int slot = 0; slot < Task::MissionCount; ++slot) {
+        EXPECT_TRUE(CurrentTask().IsMet(slot)) << "goal " << slot << " came to " << CurrentTask().Progress(slot);
+    }
+}
+
+std::vector<EventOfMap> DriftEvents() {
+    using enum GameManger::Map;
+    std::vector<EventOfMap> events{{RacingTrack, 3}};
+    for (const int id : {1, 2, 4, 6}) events.emplace_back(CityOpen, id);
+    for (const int id : {0, 1, 2, 3}) events.emplace_back(DirftTrack, id);
+    return events;
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, EveryDriftEvent, testing::ValuesIn(DriftEvents()), NameOfEvent);

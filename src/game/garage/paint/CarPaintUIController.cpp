@@ -7,21 +7,25 @@ using namespace engine;
 using namespace garage;
 
 void CarPaintUIController::OnCreate() {
-    const auto wire = [this](const Ref<ui::Button>& button, CarColorApplier::ChannelValues values) {
-        AddClick(button, this, [this, values] {
-            if (applier) applier->SetChannelValues(paintChannel, values, true, true);
+    const auto wire = [this](const Ref<ui::Button>& button, Action paint) {
+        AddClick(button, this, [this, paint] {
+            if (applier) paint();
         });
     };
-    wire(redBtn, {.color = Color::Red});
-    wire(blueBtn, {.color = Color::Blue});
-    wire(greenBtn, {.color = Color::Green});
-    wire(matteBtn, {.finishType = CarPaintFinishType::Matte});
-    wire(metallicBtn, {.finishType = CarPaintFinishType::Metallic});
-    wire(pearlBtn, {.finishType = CarPaintFinishType::Pearl});
-    if (skin1Trait) wire(skin1Btn, {.useSkin = true, .skinItemId = skin1Trait->id});
-    if (skin2Trait) wire(skin2Btn, {.useSkin = true, .skinItemId = skin2Trait->id});
-    wire(skinOffBtn, {.useSkin = false, .skinItemId = ""});
-    wire(carbonBtn, {.secondaryOptionId = carbonOptionId});
-    wire(carbon2Btn, {.secondaryOptionId = carbon2OptionId});
-    wire(secondaryOffBtn, {.secondaryOptionId = ""});
+    wire(redBtn, [this] { applier->SetColorOnly(paintChannel, Color::Red); });
+    wire(blueBtn, [this] { applier->SetColorOnly(paintChannel, Color::Blue); });
+    wire(greenBtn, [this] { applier->SetColorOnly(paintChannel, Color::Green); });
+    wire(matteBtn, [this] { applier->SetFinishOnly(paintChannel, CarPaintFinishType::Matte); });
+    wire(metallicBtn, [this] { applier->SetFinishOnly(paintChannel, CarPaintFinishType::Metallic); });
+    wire(pearlBtn, [this] { applier->SetFinishOnly(paintChannel, CarPaintFinishType::Pearl); });
+    wire(skin1Btn, [this] { PutOnSkin(skin1Trait); });
+    wire(skin2Btn, [this] { PutOnSkin(skin2Trait); });
+    wire(skinOffBtn, [this] { applier->SetSkinOnly(paintChannel, false, ""); });
+    wire(carbonBtn, [this] { applier->SetSecondaryOnly(paintChannel, carbonOptionId); });
+    wire(carbon2Btn, [this] { applier->SetSecondaryOnly(paintChannel, carbon2OptionId); });
+    wire(secondaryOffBtn, [this] { applier->SetSecondaryOnly(paintChannel, ""); });
+}
+
+void CarPaintUIController::PutOnSkin(const VinilsTrait* skin) const {
+    if (skin) applier->SetSkinOnly(paintChannel, true, skin->id);
 }

@@ -13,4 +13,7 @@ public:
     std::string carbonOptionId, carbon2OptionId;
 
     void OnCreate() override;
+
+private:
+    void PutOnSkin(const VinilsTrait* skin) const;
 };

@@ -4,6 +4,10 @@
 #include "engine/render/Texture.h"
 #include "game/garage/GarageFwd.h"
 
+namespace engine {
+class Camera;
+}
+
 class HSVSliderBackground : public engine::Component {
 public:
     enum class Mode { Saturation, Light };
@@ -56,8 +60,9 @@ private:
     bool startingUp = false;
 };
 
-// Only names a picker, for a scene that binds a saturation and value square to it.
+// Only names a picker and a camera, for a scene that binds a saturation and value square to them.
 class SVPanelForwarder : public engine::Component {
 public:
     engine::Ref<HSVColorPickerUI> picker;
+    engine::Ref<engine::Camera> uiCamera;
 };
