@@ -91,6 +91,7 @@ void MakeDrivable(VehicleController& vehicle, const DriversPlace& place) {
     Transform& eye = root.AddChild("Driver's Eye", place.eye).transform();
     eye.SetLocalEuler({place.eyePitch, 0, 0});
     mounts.cameraPoints = {eye};
+    mounts.restingOrbit = place.restingOrbit;
     mounts.cameraOffset = root.AddChild("Camera Target", place.followed).transform();
 }
 

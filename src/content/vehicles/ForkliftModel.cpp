@@ -64,11 +64,12 @@ Shape Carriage() {
         Box({0, 0.18f, 0}, {1.0f, 0.1f, 0.05f}).Repeat({0, 0.34f, 0}, 2).Add(Box({0, 1.1f, 0}, {1.0f, 0.04f, 0.04f}));
     frame.Add(Box({-0.48f, 0.63f, 0}, {0.035f, 0.96f, 0.03f}).Repeat({0.192f, 0, 0}, 6));
     const Vec3 low = RightFork.min, high = RightFork.max;
+    // Painted, for bare steel is lost against a concrete floor.
     const Outline tine{{low.z - 0.02f, low.y},  {high.z, low.y},       {high.z - 0.3f, high.y},
                        {low.z + 0.03f, high.y}, {low.z + 0.03f, 0.6f}, {low.z - 0.02f, 0.6f}};
     return Finished(frame, Finish::Black)
         .Add(Finished(ExtrudeSideways(tine, RightFork.Size().x).Move({RightFork.Center().x, 0, 0}).Mirror(),
-                      Finish::Steel));
+                      Finish::Red));
 }
 
 Object& Piece(Object& parent, const std::string& name, Vec3 at, const std::function<Shape()>& model) {

@@ -10,7 +10,8 @@ public:
     bool zeroVelocityOnSpawn = true;
     bool log = true;
 
-    static inline engine::Event<engine::Object&> OnReadyCar;
+    using ReadyCar = engine::Event<engine::Object&>;
+    static inline ReadyCar OnReadyCar;
 
     void OnCreate() override;
     void OnStart() override { Start(SpawnWhenReady()); }

@@ -1,5 +1,6 @@
 #include "content/vehicles/WorkVehicles.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/vehicle/ProvingGround.h"
 #include "game/vehicle/cameras/AllCamera.h"
@@ -74,6 +75,50 @@ TEST_F(PlayCameras, AnotherVehicleIsNotFramedByTheParkedCarsDrift) {
     parked.driftAngle = 80;
     RunFor(2);
     EXPECT_NEAR(Camera::Main()->fieldOfView, Camera::Main()->Get<AllCamera>()->fovNaturel, 0.2f);
+}
+
+TEST_F(PlayCameras, TheForkliftDoesNotHideItsForks) {
+    Open(CarLoadType::OFFLINE, [](Scene& scene) {
+        content::BuildForklift(scene.Add("Forklift"), content::Crew::Nobody).transform().SetPosition({9, 0, 0});
+    });
+    Load("pipit");
+    GameModeManager::Instance->EnterVehicle(*FindObject("Forklift"), CarUIType::Vehicle);
+    for (const char* view : {"chase", "far"}) {
+        RunFor(2);
+        const Vec3 eye = Camera::Main()->transform().Position();
+        for (const float side : {-0.26f, 0.26f}) {
+            const Vec3 toTip = Car().transform().ToWorldPoint({side, 0.15f, 2.4f}) - eye;
+            EXPECT_FALSE(Physics::Raycast({eye, toTip}, toTip.Length(), {DefaultQueryLayers, Triggers::Ignore}))
+                << view;
+        }
+        CameraManager::Instance->ChangeCamera();
+    }
+}
+
+TEST_F(PlayCameras, TheDriftCameraSwingsWithItsNewCarAndNotWithTheParkedOne) {
+    Open(CarLoadType::OFFLINE, [](Scene& scene) {
+        Object& other = scene.Add("Other");
+        Template("cars/classic/zing").BuildInto(other);
+        other.transform().SetPosition({9, 0, 0});
+    });
+    Load("pipit");
+    auto& camera = Object::Create("Drift").Add<DriftCam>();
+    camera.velecityBased = false;
+    camera.driftAngleMoveSpeed = 10;
+    const auto holdAngle = [](Object& car, float degrees) {
+        car.Get<DriftHelper>()->SetEnabled(false);
+        car.Get<DriftHelper>()->driftAngle = degrees;
+    };
+    const auto swing = [&] { return camera.transform().Position().x - Car().transform().Position().x; };
+    const float expected = -camera.offset.z * std::sin(60 * camera.driftAngleMultiplier * DegToRad);
+
+    holdAngle(Car(), 60);
+    RunFor(2);
+    EXPECT_NEAR(swing(), expected, 0.02f);
+    GameModeManager::Instance->EnterVehicle(*FindObject("Other"), CarUIType::Car);
+    holdAngle(Car(), -60);
+    RunFor(2);
+    EXPECT_NEAR(swing(), -expected, 0.02f);
 }
 
 TEST_F(PlayCameras, TheSpareCamerasFollowToo) {

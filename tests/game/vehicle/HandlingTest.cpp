@@ -61,6 +61,13 @@ protected:
         }
         return slide;
     }
+    // The highest km/h within a minute.
+    float TopSpeed() {
+        pad->held = {.throttle = 1};
+        float top = 0;
+        for (float time = 0; time < 60; time += FrameSeconds, RunFrames()) top = std::max(top, Kmh());
+        return top;
+    }
     float StoppingDistance() {
         AccelerateTo(100);
         const Vec3 start = Car().transform().Position();
@@ -118,19 +125,24 @@ TEST_F(ClassicHandling, EachCarIsQuickerThanTheLastAndReachesItsStatedTopSpeed) 
     }
 }
 
-TEST_F(ClassicHandling, EveryTierCanBeMeasuredOnTheRoad) {
+class EveryCar : public ClassicHandling, public testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(Upgrades, EveryCar, testing::Values("pipit", "zing", "regent", "brawler", "squall", "vespera"),
+                         [](const auto& car) { return car.param; });
+
+TEST_P(EveryCar, EveryTierCanBeMeasuredOnTheRoad) {
     const std::vector<std::pair<int CarUpgradeData::*, std::function<float()>>> measures{
         {&CarUpgradeData::engineIndex, [&] { return -AccelerateTo(150); }},
-        {&CarUpgradeData::diferantialIndex, [&] { return -AccelerateTo(150); }},
+        {&CarUpgradeData::diferantialIndex, [&] { return TopSpeed(); }},
         {&CarUpgradeData::suspensionIndex, [&] { return Cornering(90); }},
         {&CarUpgradeData::brakeIndex, [&] { return -StoppingDistance(); }},
-        {&CarUpgradeData::airIndex, [&] { return -AccelerateTo(150); }}};
+        {&CarUpgradeData::airIndex, [&] { return Cornering(140); }}};
     for (int category = 0; category < Count(measures); ++category) {
         float previous = -Infinity;
         for (int tier = 1; tier <= 5; ++tier) {
             CarUpgradeData tiers;
             tiers.*measures[category].first = tier;
-            Load("pipit", tiers);
+            Load(GetParam(), tiers);
             const float merit = measures[category].second();
             EXPECT_GT(merit, std::exchange(previous, merit)) << "category " << category << ", tier " << tier;
         }

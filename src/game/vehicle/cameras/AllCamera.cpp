@@ -42,6 +42,7 @@ void AllCamera::Init() {
     vc = manager->vc;
     const auto mounts = vc->GetInChildren<CarCamera>();
     activeTarget = mounts && mounts->cameraOffset ? *mounts->cameraOffset : vc->transform();
+    restingOrbit = mounts ? mounts->restingOrbit : Vec3{};
     driftHelper = nullptr;
     cameraComponent = GetInChildren<Camera>();
     wheels = vc->wheels;
@@ -61,7 +62,11 @@ void AllCamera::OnEnable() {
     lastPosition = rb->Position();
     GetAcc(lastPosition);
     speedDirection = vc->transform().Forward();
-    velesityTarget->SetRotation(Quat::LookRotation(speedDirection) * Quat::Euler(offsetY, offsetX, 0));
+    velesityTarget->SetRotation(WantedHeading());
+}
+
+Quat AllCamera::WantedHeading() const {
+    return Quat::LookRotation(speedDirection) * Quat::Euler(restingOrbit + Vec3{offsetY, offsetX, 0});
 }
 
 bool AllCamera::IsUI() const {
@@ -115,9 +120,8 @@ void AllCamera::Orbit() {
         mouseY = pull.y / Screen::Size().y;
         cameraRestart = true;
         CancelCalls(GraceCall);
-        if (autoResetFreeCam)
-            CallAfter(
-                OrbitGrace, [this] { ReStartCamera(); }, GraceCall);
+        const auto endGrace = [this] { ReStartCamera(); };
+        if (autoResetFreeCam) CallAfter(OrbitGrace, endGrace, GraceCall);
     } else {
         mouseStartIsUI = false;
         mouseX = mouseY = 0;
@@ -136,7 +140,7 @@ void AllCamera::FollowMotion() {
     const float pace = vc->Speed() * KmhPerMetrePerSecond / FullSpeedKmh;
     speedShare = MoveTowards(speedShare, pace, speedSmoothTime * Time::Delta());
     if (speedDirection != Vec3::Zero) {
-        const Quat wanted = Quat::LookRotation(speedDirection) * Quat::Euler(offsetY, offsetX, 0);
+        const Quat wanted = WantedHeading();
         velesityTarget->SetRotation(Slerp(velesityTarget->Rotation(), wanted, targetRotateSmooth * Time::Delta()));
     }
     Approach(accSmooth, accCurrent, accSmoothTime);

@@ -1,4 +1,5 @@
 #include "game/vehicle/handling/CarPhysicsProfile.h"
+#include "game/vehicle/look/WheelsHelper.h"
 
 using namespace engine;
 
@@ -9,13 +10,9 @@ struct Number {
     float CarPhysicsProfile::*field;
 };
 
-#define NUMBER(field)                     \
-    Number {                              \
-#field, &CarPhysicsProfile::field \
-    }
-
 // Every float of a profile: these are read from data, and summed by upgrades.
 // clang-format off
+#define NUMBER(field) Number{#field, &CarPhysicsProfile::field}
 constexpr Number Numbers[] = {
     NUMBER(maxSteeringAngle), NUMBER(drag), NUMBER(angularDrag), NUMBER(powerMultiplier),
     NUMBER(frontBackDifferentialRatio), NUMBER(finalGearRatio), NUMBER(shiftDuration), NUMBER(shiftUpRPM),
@@ -49,7 +46,7 @@ void CarPhysicsProfile::AddProfile(const CarPhysicsProfile& addProfile) {
 }
 
 float CarPhysicsProfile::TopSpeed() const {
-    const float radius = (frontTiresAndRims.Radius() + backTiresAndRims.Radius()) * 0.5f;
+    const float radius = WheelsHelper::GetWheelRadius(frontTiresAndRims, backTiresAndRims);
     const float wheelRpm = static_cast<float>(maxRpm) / (gearRatios.at(gearRatios.size() - 1) * finalGearRatio);
     return wheelRpm * (radius * RadiansPerSecondPerRpm) * KmhPerMetrePerSecond;
 }

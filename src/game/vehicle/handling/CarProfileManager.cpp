@@ -72,8 +72,9 @@ void WriteEngine(Engine& motor, const CarPhysicsProfile& p) {
     motor.powerCurve = p.powerGraph;
     motor.forcedInduction.enabled = p.forcedInductionType != Induction::None;
     if (p.forcedInductionType == Induction::Turbo) motor.forcedInduction.type = ForcedInduction::Type::Turbocharger;
-    if (p.forcedInductionType == Induction::Supercharger)
+    if (p.forcedInductionType == Induction::Supercharger) {
         motor.forcedInduction.type = ForcedInduction::Type::Supercharger;
+    }
 }
 
 void WriteDriveline(VehicleController& vehicle, const CarPhysicsProfile& p) {

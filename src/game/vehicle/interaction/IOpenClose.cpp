@@ -29,8 +29,8 @@ void IOpenClose::DoInteraction(int nextState) {
 }
 
 void IOpenClose::OnPhysicsStep() {
-    if (std::abs(_currentValue - Target()) > ArrivedWithin)
-        Show(Lerp(_currentValue, Target(), speed * Time::PhysicsStep));
+    if (std::abs(_currentValue - Target()) <= ArrivedWithin) return;
+    Show(Lerp(_currentValue, Target(), speed * Time::PhysicsStep));
 }
 
 void IOpenClose::Show(float value) {

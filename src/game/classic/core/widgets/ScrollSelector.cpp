@@ -73,8 +73,9 @@ void ScrollSelector::SetDotCount(int count, int defaultIndex) {
 
 Routine ScrollSelector::MakeDots(int count, int defaultIndex) {
     co_await NextFrame();
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         selectedHelper.push_back(Instantiate(dotPrefab, content->object()).Get<SelectedHelper>());
+    }
     const int chosen = CurrentIndex = Clamp(defaultIndex, 0, std::max(count - 1, 0));
 
     co_await NextFrame();
