@@ -4,9 +4,11 @@
 #include "content/traffic/TrafficLayers.h"
 #include "engine/core/Lists.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Resources.h"
 #include "game/traffic-system/Scripts/StaticSpawnTrafficVehicle.h"
+#include "game/universal/RopeSpiral.h"
 #include "game/world-builder/Move.h"
 #include "game/world-builder/Scripts/FireworkSpawner.h"
 #include "game/world-builder/Scripts/GraffitiColorer.h"
@@ -16,6 +18,7 @@
 #include "game/world-builder/Scripts/Stepper.h"
 #include "game/world-builder/Scripts/Transformer.h"
 #include "game/world-builder/Stepper.h"
+#include "packages/tween/Tween.h"
 
 using namespace engine;
 using namespace kit;
@@ -226,6 +229,34 @@ void AddBuoy(Object& parent, const Pose& place) {
         return buoy.Tint(Color::Hex(0xD8392B)).Add(Sphere({0, 2.15f, 0}, 0.25f, 6).Tint(Amber));
     };
     AddPart(AddAt(parent, "Buoy", place), "Buoy Float", materials::Satin(), model).object().Add<::Move>();
+}
+
+void AddCraneHook(Object& parent, const Pose& place) {
+    constexpr float Drop = 6.9f, Sway = 0.7f, SwaySeconds = 4.5f;  // m, m, s
+    Object& trolley = AddAt(parent, "Crane Hook", place);
+    Object& hook = trolley.AddChild("Hook Block", Vec3::Down * Drop);
+    AddPart(hook, "Hook Pulley", materials::Satin(), [] {
+        Shape block = Box({0, -0.8f, 0}, {1.6f, 1.6f, 0.8f}, 0.1f).Tint(Amber);
+        block.Add(Cylinder({-0.45f, -0.8f, 0}, {0.45f, -0.8f, 0}, 0.6f, 10).Tint(Steel));
+        block.Add(Cone({0, -1.6f, 0}, {0, -2.2f, 0}, 0.24f, 0.18f, 6).Tint(Steel));
+        return block.Add(Cone({0, -2.2f, 0}, {0, -2.9f, 0.5f}, 0.18f, 0.13f, 6).Tint(Steel));
+    });
+    tween::LocalMove(hook.transform(), {Sway, -Drop, Sway / 2}, SwaySeconds)
+        .SetEase(tween::Ease::InOutSine)
+        .SetLoops(tween::Forever, tween::Loop::Yoyo);
+
+    Object& cable = trolley.AddChild("Hoist Cable");
+    auto& line = cable.Add<LineRenderer>();
+    line.width = 0.09f;
+    line.color = Dark;
+    auto& rope = cable.Add<Dorvu::RopeSpiral>();
+    rope.segmentCount = 8;
+    rope.segmentLength = 1;
+    rope.interpolation = Dorvu::Rope::RopeInterpolation::Interpolate;
+    rope.pointsPerSegment = 6;
+    rope.spiralTurnsPerSegment = 1;
+    rope.spiralRadius = 0.015f;
+    rope.connections = {{.target = trolley, .ropeConnectionPoint = 0}, {.target = hook, .ropeConnectionPoint = 1}};
 }
 
 void AddFireworks(Object& parent, const Pose& place, Color color) {

@@ -25,6 +25,8 @@ void AddChevronBoard(engine::Object& parent, const engine::Pose& place, Dorvu::D
 void AddSweepingLamp(engine::Object& parent, const engine::Pose& place);
 // Bobs on water.
 void AddBuoy(engine::Object& parent, const engine::Pose& place);
+// Hangs 7 m below the place on a cable, and sways with the wind.
+void AddCraneHook(engine::Object& parent, const engine::Pose& place);
 // Bursts 70 m above the place.
 void AddFireworks(engine::Object& parent, const engine::Pose& place, engine::Color color);
 // A beam with a pin on top that grows with the distance, to steer by.

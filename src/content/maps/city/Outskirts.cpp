@@ -13,6 +13,9 @@ using namespace palette;
 
 constexpr float QuayWidth = 34, VergeWidth = 60;
 constexpr float QuayFrom = -330, QuayTo = 560;  // x
+constexpr float CraneLine = -RingReach - 39, ShipLine = -RingReach - 68;
+constexpr float CraneSpots[] = {-200, -140, 110, 170, 230, 440};  // x
+constexpr Vec3 CraneTrolley{0, 33, -26};
 
 enum class Shore { Beach, Quay, Land };
 
@@ -81,8 +84,7 @@ void AddWayside(Plot& plot) {
 }
 
 void AddHarbour(Plot& plot) {
-    constexpr float CraneLine = -RingReach - 39, ShipLine = -RingReach - 68;
-    for (const float x : {-200.0f, -140.0f, 110.0f, 170.0f, 230.0f, 440.0f}) {
+    for (const float x : CraneSpots) {
         const Scenery::Frame frame(plot.tall, {{x, 0, CraneLine}});
         AddCrane(plot.tall, x < 0 ? Blue : x < 300 ? Orange : Red);
     }
@@ -95,6 +97,7 @@ void AddHarbour(Plot& plot) {
 }
 
 void AddLivingProps(Object& outskirts) {
+    for (const float x : CraneSpots) AddCraneHook(outskirts, {Vec3{x, 0, CraneLine} + CraneTrolley});
     for (float z = -500; z < 450; z += 190) AddBuoy(outskirts, {{-RingReach - 85, SeaLevel, z}});
     for (float z = -300; z < 500; z += 170) AddWindTurbine(outskirts, Standing({RingReach + 48, 0, z}, -110));
     for (const Plot::Frontage& frontage : Roads().Outside().frontages) {
