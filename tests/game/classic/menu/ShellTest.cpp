@@ -27,6 +27,7 @@ TEST_F(MenuShell, EveryScreenLeadsBackHomeAndEscapeThenAsksToQuit) {
     EXPECT_FALSE(CanReach("AddMoney"));
     Play("key Escape\nwait 0.5\nkey Escape\nwait 0.5");
     EXPECT_TRUE(CanReach("Play"));
+    EXPECT_TRUE(CanReach("AddMoney"));
     EXPECT_FALSE(SeesText("Do you want to quit"));
     Play("key Escape\nwait 0.5\nkey Escape\nwait 0.5");
     EXPECT_FALSE(SeesText("Do you want to quit"));
