@@ -102,10 +102,12 @@ void AddScreens(Scene& scene, CaseOpenManager& cases) {
     TaskPanel& missions = BuildMissionScreen(all);
     missions.menuButtonNotification = badges.missions;
     menu.taskPanel = missions.panelOpen;
-    BuildTopBar(all, menu);
+    PanelOpen& wallets = BuildTopBar(all, menu);
     all.object().Find("MissionToast")->SetAsLastSibling();
-    // The shortcuts of the top bar and the toast would leave these two half open, so they lie over them.
+    // The shortcuts of the wallets and the toast would leave the special levels half open under the screen they
+    // open, so the levels lie over the toast and the wallets step aside for them.
     menu.specialSelect->object().SetAsLastSibling();
+    menu.specialSelect->OnPanelStatusChanged.Subscribe(&wallets, [&wallets](bool open) { wallets.SetActive(!open); });
     menu.settingPanel = BuildSettingsScreen(all);
 
     const auto back = kit::Screen(all, "BackButton");

@@ -108,6 +108,18 @@ private:
     Object &tabs, &pages;
 };
 
+// Where the menu's pages put theirs, beside the one back button. Not in a safe area of its own: each child of the
+// screen counts as its content, where a tap does not close it.
+void AddHeading(Object& screen) {
+    constexpr float Left = theme::Margin + theme::Target + theme::Margin;
+    const auto slash = kit::Plate(screen, "Slash", theme::Accent, 1).Size(14, 36).At(Align::TopLeft, Left, 34);
+    slash->slant = theme::Slant;
+    kit::Title(screen, "Title", "SETTINGS")
+        .FontSize(40)
+        .Size(480, theme::Target)
+        .At(Align::TopLeft, Left + theme::Margin, theme::Gap);
+}
+
 }  // namespace
 
 PanelOpen& BuildSettingsScreen(Object& canvas) {
@@ -116,7 +128,7 @@ PanelOpen& BuildSettingsScreen(Object& canvas) {
     backdrop.color = theme::Night.WithAlpha(0.55f);
     backdrop.raycastTarget = true;
     PanelOpen& fading = Fading(screen);
-    kit::Title(screen, "Title", "SETTINGS").Size(400, theme::Target).At(Align::TopLeft, 120, theme::Gap);
+    AddHeading(screen);
 
     const auto panel = kit::Panel(screen, "Panel").Size(PanelSize.x, PanelSize.y).At(Align::Center, 0, -44);
     SettingsBuilder builder(screen.Add<SettingUI>(), panel);

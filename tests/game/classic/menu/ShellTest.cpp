@@ -6,6 +6,7 @@
 #include "game/classic/menu/MenuFixture.h"
 #include "game/classic/menu/shell/MainGameManager.h"
 #include "game/classic/menu/shell/MainMenuCameraManager.h"
+#include "game/vehicle/handling/CarProfileManager.h"
 
 using namespace engine;
 
@@ -26,15 +27,35 @@ TEST_F(MenuShell, EveryScreenLeadsBackHomeAndEscapeThenAsksToQuit) {
     EXPECT_FALSE(CanReach("AddMoney"));
     Play("key Escape\nwait 0.5\nkey Escape\nwait 0.5");
     EXPECT_TRUE(CanReach("Play"));
+    EXPECT_TRUE(CanReach("AddMoney"));
     EXPECT_FALSE(SeesText("Do you want to quit"));
+    Play("key Escape\nwait 0.5\nkey Escape\nwait 0.5");
+    EXPECT_FALSE(SeesText("Do you want to quit"));
+    EXPECT_FALSE(App::IsQuitRequested());
     Play("key Escape");
     Tap("\"YES\"");
     EXPECT_TRUE(App::IsQuitRequested());
 }
 
+TEST_F(MenuShell, EscapeAnswersAnOpenDialogAndLeavesTheScreenUnderIt) {
+    Taps({"Customize", "Stage2", "BodyParts"});
+    ASSERT_TRUE(SeesText("UNSAVED CHANGES"));
+    Play("key Escape\nwait 0.5");
+    EXPECT_FALSE(SeesText("UNSAVED CHANGES"));
+    EXPECT_TRUE(CanReach("BuyStage"));
+    EXPECT_FALSE(CanReach("Play"));
+}
+
 TEST_F(MenuShell, HomeShowsThePlayerAndTheCar) {
     Data::SetPlayerName("Ada");
     for (const char* text : {"Ada", "Sorano", "Pipit", "165", "20,000"}) EXPECT_TRUE(SeesText(text)) << text;
+}
+
+TEST_F(MenuShell, HomeShowsThePowerOfAnEngineBoughtInTheGarage) {
+    Taps({"Customize", "Stage2", "BuyStage", "Back"});
+    const int power = static_cast<int>(Car().Get<CarProfileManager>()->currentCarProfile.maxPower);
+    EXPECT_GT(power, 165);
+    EXPECT_TRUE(SeesText(std::to_string(power)));
 }
 
 TEST_F(MenuShell, ATapBesideTheSettingsClosesThem) {

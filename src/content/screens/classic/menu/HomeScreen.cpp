@@ -114,10 +114,10 @@ HomeBadges BuildHomeScreen(Object& parent, MenuUIManager& menu) {
     return badges;
 }
 
-void BuildTopBar(Object& parent, MenuUIManager& menu) {
-    const auto bar = kit::Row(kit::Safe(parent).Named("TopBar"), "Wallets", 8, Align::Right)
-                         .At(Align::TopRight, theme::Margin, theme::Gap)
-                         .FitWidth();
+PanelOpen& BuildTopBar(Object& parent, MenuUIManager& menu) {
+    const auto safe = kit::Safe(parent).Named("TopBar");
+    const auto bar =
+        kit::Row(safe, "Wallets", 8, Align::Right).At(Align::TopRight, theme::Margin, theme::Gap).FitWidth();
     auto& top = bar.Add<TopPanel>();
 
     const auto keys = AddWallet(bar, "AddKeys").OnClick(&menu, &MenuUIManager::StorePanelOpenKeys);
@@ -134,6 +134,7 @@ void BuildTopBar(Object& parent, MenuUIManager& menu) {
     const auto money = AddWallet(bar, "AddMoney").OnClick(&top, &TopPanel::MoneyAddButton);
     top.moneyText = AddCounter(money, item_types::Money);
     AddPlus(money);
+    return safe.Add<PanelOpen>();
 }
 
 }  // namespace content

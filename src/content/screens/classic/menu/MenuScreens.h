@@ -7,6 +7,7 @@ class CarStatsPanel;
 class CaseOpenManager;
 class MenuUIManager;
 class NotificationItem;
+class PanelOpen;
 
 namespace content {
 
@@ -16,7 +17,7 @@ struct HomeBadges {
 };
 
 HomeBadges BuildHomeScreen(engine::Object& parent, MenuUIManager& menu);
-void BuildTopBar(engine::Object& parent, MenuUIManager& menu);
+PanelOpen& BuildTopBar(engine::Object& parent, MenuUIManager& menu);
 // The modes, the maps and the two lists of levels.
 void BuildPlayScreens(engine::Object& parent, MenuUIManager& menu);
 void BuildInventoryScreen(engine::Object& parent, MenuUIManager& menu, NotificationItem& badge);

@@ -40,6 +40,14 @@ void InfoPanel::OpenInfo(const std::string& Title, const std::string& Des, Actio
     thisPanel->SetActive(true);
 }
 
+bool InfoPanel::IsOpen() const {
+    return thisPanel && thisPanel->Active();
+}
+
+void InfoPanel::Dismiss() {
+    if (IsOpen() && button2->IsActiveSelf()) Button2();
+}
+
 // By value: the action may replace itself.
 void InfoPanel::Answer(Action action) {
     if (action) action();

@@ -48,10 +48,12 @@ void MenuUIManager::MatchCanvas() const {
     canvasScaler->matchWidthOrHeight = Clamp01((Screen::Size().x / Screen::Size().y - NarrowAspect) / AspectRange);
 }
 
+// An open dialog is answered first: the screen under it must not change while it asks about that screen.
 void MenuUIManager::OnEscape() const {
-    if (backButtonObj && backButtonObj->Active()) return BackButtonClick();
     const Ref<InfoPanel> dialog = InfoPanel::Instance;
-    if (!dialog || !dialog->thisPanel || dialog->thisPanel->Active()) return;
+    if (dialog && dialog->IsOpen()) return dialog->Dismiss();
+    if (backButtonObj && backButtonObj->Active()) return BackButtonClick();
+    if (!dialog || !dialog->thisPanel) return;
     dialog->OpenInfo("QUIT_TITLE", "QUIT_DES", App::RequestQuit, "YES", "NO");
 }
 
