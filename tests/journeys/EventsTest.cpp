@@ -7,6 +7,7 @@
 #include "engine/core/Text.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/missions/career/CareerPanel.h"
 #include "game/missions/hud/MiniMapUI.h"
@@ -174,6 +175,27 @@ TEST(Events, EveryDialogOfTheHudGivesTheGameBack) {
     }
     Play("tap Back\nkey Escape\ntap \"YES\"");
     EXPECT_TRUE(App::IsQuitRequested());
+}
+
+TEST(Events, TheHudAndItsPanelsShowEachCurrencyAsTheMenuDoes) {
+    const auto pictures = [](std::string_view path) {
+        std::set<const Sprite*> found;
+        for (const Ref<Object>& icon : FindObjects(path, Inactive::Include))
+            found.insert(icon->Get<ui::Image>()->sprite.get());
+        return found;
+    };
+    StartGame();
+    Play("tap Drive\nuntil scene Menu\nwait 1");
+    const auto money = pictures("AddMoney/Icon"), coins = pictures("AddCoins/Icon");
+    ASSERT_EQ(money.size(), 1);
+    ASSERT_EQ(coins.size(), 1);
+    Play("tap Play\ntap FreeDrive\ntap City\nuntil scene City\nwait 1");
+    for (const std::string_view path : {"Wallet/Money/Icon", "Reward/Money/Icon", "Goal/MoneyIcon"}) {
+        EXPECT_EQ(pictures(path), money) << path;
+    }
+    for (const std::string_view path : {"Wallet/Coins/Icon", "Reward/Coins/Icon", "Goal/CoinIcon"}) {
+        EXPECT_EQ(pictures(path), coins) << path;
+    }
 }
 
 TEST(Events, LeavingFromThePauseMenuKeepsThePace) {

@@ -44,9 +44,9 @@ private:
 };
 
 void AddAmounts(Object& row, Label& money, Label& coins) {
-    kit::Icon(row, "payments", 24, theme::Money);
+    CurrencyIcon(row, "MONEY", 28).Named("MoneyIcon");
     money = kit::Number(row, "Money", "0", 20).Width(64);
-    kit::Icon(row, "paid", 24, theme::Gold);
+    CurrencyIcon(row, "KA COIN", 28).Named("CoinIcon");
     coins = kit::Number(row, "Coins", "0", 20).Width(28);
 }
 
@@ -57,8 +57,8 @@ kit::ImageNode AddGoalRow(Object& list) {
 void AddReward(Object& body, std::string_view text, Label& money, Label& coins) {
     const auto row = kit::Row(body, "Reward", theme::Gap, Align::Center).Height(48);
     kit::Label(row, "Caption", text).Tint(theme::Muted).FitWidth();
-    money = kit::Chip(row, "Money", "payments", theme::Money).text.FontSize(28);
-    coins = kit::Chip(row, "Coins", "paid", theme::Gold).text.FontSize(28);
+    money = CurrencyChip(row, "Money", "MONEY").text.FontSize(28);
+    coins = CurrencyChip(row, "Coins", "KA COIN").text.FontSize(28);
 }
 
 PanelOpen& AddOffer(Object& parent, TaskManagerUI& hud) {

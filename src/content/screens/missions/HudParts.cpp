@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "content/events/EventPlan.h"
+#include "content/kit/road/MapPicture.h"
+#include "engine/storage/Assets.h"
 #include "engine/ui/PointerTriggers.h"
+#include "game/classic/core/inventory/InventorySetting.h"
+#include "game/classic/menu/ItemDisplay.h"
 #include "game/missions/hud/CarWidgets.h"
 #include "game/missions/hud/CoinPanel.h"
 #include "game/missions/hud/MiniMapUI.h"
@@ -17,6 +21,11 @@ namespace content {
 namespace {
 
 constexpr Color Sea = Color::Hex(0x182238);
+
+// What lies past the map's picture: the city ends at the sea, the others in the picture's own ground.
+Color Surroundings(GameManger::Map map) {
+    return map == GameManger::Map::CityOpen ? Sea : kit::MapPicture::Land;
+}
 
 void AddRevBar(Object& dashboard, CarGUI& gui) {
     constexpr float Travel = CarGUI::RevBarTravel, Height = 10;
@@ -80,9 +89,9 @@ MiniMapUI::MapSetting MapSettingOf(GameManger::Map map) {
             .moveLimit = {size.x * 0.75f, reach}};
 }
 
-void AddSmallMap(Object& safe, MiniMapUI& map) {
+void AddSmallMap(Object& safe, MiniMapUI& map, Color ground) {
     const auto frame =
-        kit::Circle(safe, "Map", Sea, MinimapSize).At(Align::TopRight, theme::Margin, theme::Gap).CenterPivot();
+        kit::Circle(safe, "Map", ground, MinimapSize).At(Align::TopRight, theme::Margin, theme::Gap).CenterPivot();
     const auto mask = kit::Group(frame, "Mask").Size(MinimapSize);
     mask.Add<ui::Mask>().cornerRadius = MinimapSize;
     map.mapImage = kit::Picture(mask, "Picture");
@@ -94,9 +103,9 @@ void AddSmallMap(Object& safe, MiniMapUI& map) {
     map.maskParent = mask;
 }
 
-void AddFullMap(Object& root, MiniMapUI& map) {
+void AddFullMap(Object& root, MiniMapUI& map, Color ground) {
     const auto full = kit::Group(root, "FullMap").Fill().Inactive();
-    const auto area = kit::Plate(full, "DragArea", Sea).Fill();
+    const auto area = kit::Plate(full, "DragArea", ground).Fill();
     area->raycastTarget = true;
     auto& move = area.Add<MapMove>();
     auto& press = area.Add<ui::PressTrigger>();
@@ -133,6 +142,18 @@ kit::ImageNode HudPlate(Object& parent, std::string name) {
     return kit::Plate(parent, std::move(name), theme::Night.WithAlpha(0.62f), theme::Radius);
 }
 
+kit::ImageNode CurrencyIcon(Object& parent, std::string_view itemType, float size) {
+    const auto icon = kit::Picture(parent, "Icon").Size(size);
+    ShowIcon(*icon, Assets::Require<InventorySetting>(InventorySetting::Path).GetItemWithType(itemType));
+    return icon;
+}
+
+kit::ChipParts CurrencyChip(Object& parent, std::string name, std::string_view itemType) {
+    const kit::ChipParts chip = kit::Chip(parent, std::move(name), "payments", Color::White);
+    ShowIcon(*chip.icon, Assets::Require<InventorySetting>(InventorySetting::Path).GetItemWithType(itemType));
+    return chip;
+}
+
 void BuildDashboard(Object& safe) {
     const auto dashboard = HudPlate(safe, "Dashboard").Size(240, 92).At(Align::Bottom, 0, 12);
     auto& gui = dashboard.Add<CarGUI>();
@@ -154,13 +175,13 @@ void BuildWallet(Object& safe) {
     const auto wallet = kit::Group(safe, "Wallet").Size(184, 128);
     wallet.At(Align::TopRight, theme::Margin + MinimapSize + 8, theme::Gap);
     auto& coins = wallet.Add<CoinPanel>();
-    const auto chip = [&wallet](std::string name, std::string_view icon, Color color, float top) {
-        const auto parts = kit::Chip(wallet, std::move(name), icon, color);
+    const auto chip = [&wallet](std::string name, std::string_view itemType, float top) {
+        const auto parts = CurrencyChip(wallet, std::move(name), itemType);
         parts.pill.Height(40).At(Align::TopRight, 0, top).Tint(theme::Night.WithAlpha(0.5f));
         return parts.text;
     };
-    coins.moneyText = chip("Money", "payments", theme::Money, 0);
-    coins.coinText = chip("Coins", "paid", theme::Gold, 46);
+    coins.moneyText = chip("Money", "MONEY", 0);
+    coins.coinText = chip("Coins", "KA COIN", 46);
     coins.moneyPlusText = kit::Number(wallet, "Gain", {}, 26)
                               .Width(160)
                               .Aligned(Align::Right)
@@ -208,8 +229,8 @@ MiniMapUI& BuildMap(Object& canvas, Object& safe, GameManger::Map map) {
     ui.D3Cursor = indicator;
     ui.D3CursorText =
         kit::Number(indicator, "Distance", {}, 20).Size(96, 24).Centered().Shadowed().At(Align::Bottom, 0, -26);
-    AddSmallMap(safe, ui);
-    AddFullMap(root, ui);
+    AddSmallMap(safe, ui, Surroundings(map));
+    AddFullMap(root, ui, Surroundings(map));
     return ui;
 }
 

@@ -13,6 +13,10 @@ inline constexpr float MinimapSize = 176;
 
 // A dark backing that lets touches through to the scene.
 kit::ImageNode HudPlate(engine::Object& parent, std::string name);
+// A currency's picture as the menu shows it, by its inventory item type ("MONEY", "KA COIN").
+kit::ImageNode CurrencyIcon(engine::Object& parent, std::string_view itemType, float size);
+// An amount behind the picture of its currency.
+kit::ChipParts CurrencyChip(engine::Object& parent, std::string name, std::string_view itemType);
 
 void BuildDashboard(engine::Object& safe);
 void BuildWallet(engine::Object& safe);
