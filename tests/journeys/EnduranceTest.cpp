@@ -60,8 +60,8 @@ TEST_P(RandomPlay, NothingThrowsNoBalanceGoesNegativeAndThereIsAlwaysAWayOut) {
     constexpr int ActionsPerRound = 250;
     const int share = ShardRounds(60, 100'000);
     const std::string tally = Files::dataFolder + "/actions";
-    int done = 0;
-    for (int round = 0; done < share && !HasFailure(); ++round) {
+    int done = 0, round = 0;
+    for (; done < share && !HasFailure(); ++round) {
         const std::string& way = ways[(GetParam() + round) % Shards];
         const PlaytestOptions options{.seed = 1000u * GetParam() + round,
                                       .scene = way == "Garage" ? "BootScene" : "Menu"};
@@ -82,7 +82,7 @@ TEST_P(RandomPlay, NothingThrowsNoBalanceGoesNegativeAndThereIsAlwaysAWayOut) {
         Files::Delete(tally);
         ASSERT_LT(round, share) << "Rounds end before any action";
     }
-    fmt::print("{} random actions\n", done);
+    fmt::print("{} random actions in {} rounds\n", done, round);
 }
 
 INSTANTIATE_TEST_SUITE_P(Robustness, RandomPlay, testing::Range(0, Campaign::Shards));
