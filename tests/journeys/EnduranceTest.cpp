@@ -55,8 +55,13 @@ TEST_P(RandomPlay, NothingThrowsNoBalanceGoesNegativeAndThereIsAlwaysAWayOut) {
                                 "FreeDrive DriftTrack",
                                 "Garage",
                                 "FreeDrive RacingTrack"};
-    const int actionsEach = Rounds(60, 250);
-    for (int round = 0; round < ShardRounds(1, 100'000 / actionsEach) && !HasFailure(); ++round) {
+    // A round may end early in Quit, so the shard counts its actions across rounds until it has its share. Each round
+    // is a process of its own and leaves its count in a file.
+    constexpr int ActionsPerRound = 250;
+    const int share = ShardRounds(60, 100'000);
+    const std::string tally = Files::dataFolder + "/actions";
+    int done = 0, round = 0;
+    for (; done < share && !HasFailure(); ++round) {
         const std::string& way = ways[(GetParam() + round) % Shards];
         const PlaytestOptions options{.seed = 1000u * GetParam() + round,
                                       .scene = way == "Garage" ? "BootScene" : "Menu"};
@@ -64,15 +69,20 @@ TEST_P(RandomPlay, NothingThrowsNoBalanceGoesNegativeAndThereIsAlwaysAWayOut) {
         Launch(options, [&] {
             RunFor(1);
             if (const Arguments taps(way); taps.Count() > 0) menu::Taps({"Play", taps.Command(), taps.Word(0)});
+            const int limit = std::min(ActionsPerRound, share - done);
             int actions = 0;
-            for (; actions < actionsEach && !App::IsQuitRequested(); ++actions) {
+            for (; actions < limit && !App::IsQuitRequested(); ++actions) {
                 Play(Random::Range(0, 40) == 0 ? "focus off \n wait 0.1 \n focus on" : "monkey 1");
                 ExpectNoDebts();
             }
-            fmt::print("{} random actions\n", actions);
+            Files::Write(tally, std::to_string(actions));
             ExpectAWayOut();
         });
+        done += ParseInt(Files::Read(tally).value_or("")).value_or(0);
+        Files::Delete(tally);
+        ASSERT_LT(round, share) << "Rounds end before any action";
     }
+    fmt::print("{} random actions in {} rounds\n", done, round);
 }
 
 INSTANTIATE_TEST_SUITE_P(Robustness, RandomPlay, testing::Range(0, Campaign::Shards));

@@ -8,6 +8,10 @@
 #include <stdexcept>
 #include <thread>
 
+#ifdef __ANDROID__
+#include <android/api-level.h>
+#endif
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -91,6 +95,14 @@ std::string Platform::SystemLanguage() {
         if (known == code) return name;
     }
     return "Unknown";
+}
+
+int Platform::AndroidApiLevel() {
+#ifdef __ANDROID__
+    return android_get_device_api_level();
+#else
+    return 0;
+#endif
 }
 
 int Platform::Run(const std::string& game, const Action& start) {

@@ -15,6 +15,8 @@ public:
     static std::string DataFolder(const std::string& game);
     // The user's first language, in English.
     static std::string SystemLanguage();
+    // The Android system's API level; 0 on any other system.
+    static int AndroidApiLevel();
 
     // Opens the window, calls `start`, and runs frames until the game quits. Gives the process's exit status; what
     // keeps the game from starting is one line on standard error.

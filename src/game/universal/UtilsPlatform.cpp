@@ -2,13 +2,10 @@
 #include <charconv>
 #include <filesystem>
 
-#ifdef __ANDROID__
-#include <android/api-level.h>
-#endif
-
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/net/Network.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Loader.h"
 #include "game/universal/Utils.h"
@@ -62,13 +59,7 @@ Routine FetchTexture(std::string url, Promise<TexturePtr> promise) {
 
 }  // namespace
 
-std::function<int()> Utils::readSDKLevel = [] {
-#ifdef __ANDROID__
-    return android_get_device_api_level();
-#else
-    return 0;
-#endif
-};
+std::function<int()> Utils::readSDKLevel = Platform::AndroidApiLevel;
 
 bool Utils::IsConnectedToInternet() {
     return Network::Reach() != Reachability::NotReachable;

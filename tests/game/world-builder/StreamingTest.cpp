@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "content/traffic/LivingWorld.h"
 #include "engine/physics/Physics.h"
@@ -69,6 +70,21 @@ TEST_F(Streaming, ADestroyedSpawnerGivesBackOnlyTheUsesThatItHolds) {
     held.object().Destroy();
     RunFrames(2);
     EXPECT_EQ(Loaded("A"), 0);
+}
+
+TEST_F(Streaming, AChunkThatIsGoneLeavesNothingBehind) {
+    const auto visit = [&] {
+        Object& town = Object::Create("Town");
+        AddSpawner(town, Sector("A"), 0);
+        DriveTo(0);
+        town.Destroy();
+        DriveTo(-500);
+    };
+    const auto heapInUse = [] { return mallinfo2().uordblks; };
+    for (int i = 0; i < 20; ++i) visit();
+    const std::size_t settled = heapInUse();
+    for (int i = 0; i < 300; ++i) visit();
+    EXPECT_LT(heapInUse(), settled + 8192);
 }
 
 TEST_F(Streaming, PhysicsGoesOnAfterALoadThatIsSlowFailsOrIsNoLongerWanted) {

@@ -1,5 +1,6 @@
 #include "game/world-builder/Scripts/StaticSpawnWorld.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/physics/Physics.h"
@@ -19,8 +20,26 @@ struct SectorUse {
     Ref<Object> instance;
 };
 
-// By the owner chunk's id and the sector's name.
-std::map<std::uint64_t, std::map<std::string, SectorUse>> sectorCounters;
+// Of one chunk, by the sector's name.
+struct ChunkSectors {
+    Ref<ChunkController> chunk;
+    std::map<std::string, SectorUse> uses;
+};
+
+// By the owner chunk's id. Ids are never reused, so a chunk's entry is dropped once it and its sectors are gone.
+std::map<std::uint64_t, ChunkSectors> sectorCounters;
+
+SectorUse& UseOf(std::uint64_t chunkId, const std::string& name) {
+    return sectorCounters[chunkId].uses[name];
+}
+
+void ForgetDestroyedChunks() {
+    std::erase_if(sectorCounters, [](const auto& entry) {
+        const auto& [chunk, uses] = entry.second;
+        return !chunk && std::ranges::none_of(uses, [](const auto& use) { return bool(use.second.instance); });
+    });
+    std::erase(StaticSpawnWorld::sectorCaches, nullptr);
+}
 
 // Holds the simulation while it lives, so that physics goes on however a load ends.
 class PhysicsHold {
@@ -144,11 +163,13 @@ Routine StaticSpawnWorld::LoadChunk(Template reference, bool loadNow, WorldBuild
 
 void StaticSpawnWorld::AddUniqueSector(Action callback) {
     if (!IsSector() || !ownerChunk) return;
+    ForgetDestroyedChunks();
     countedChunkId = ownerChunk->Id();
+    sectorCounters[countedChunkId].chunk = ownerChunk;
     ++usesHeld;
     std::vector<std::string> firstUsed;
     for (const auto& entry : sectorAssetReferences) {
-        if (++sectorCounters[countedChunkId][entry.first].count == 1) firstUsed.push_back(entry.first);
+        if (++UseOf(countedChunkId, entry.first).count == 1) firstUsed.push_back(entry.first);
     }
     if (!firstUsed.empty()) Start(AddSector(std::move(firstUsed), std::move(callback)));
 }
@@ -163,7 +184,7 @@ Routine StaticSpawnWorld::AddSector(std::vector<std::string> names, Action callb
             worldEvents.onSectorInstantiatedBefore.Raise(ownerChunk, reference);
         sectors = co_await WorldBuilder::Instance()->AddMultiple(references, synchronous);
         for (int i = 0; i < Count(names); ++i) {
-            SectorUse& use = sectorCounters[countedChunkId][names[i]];
+            SectorUse& use = UseOf(countedChunkId, names[i]);
             // The player may have left, and even come back, while it was loading.
             if (use.count == 0 || use.instance) WorldBuilder::Instance()->RemoveSingle(std::exchange(sectors[i], {}));
             if (!sectors[i]) continue;
@@ -192,7 +213,7 @@ void StaticSpawnWorld::RemoveUniqueSector() {
     std::erase(sectorCaches, nullptr);
     WorldBuilder::Instances unused;
     for (const auto& entry : sectorAssetReferences) {
-        SectorUse& use = sectorCounters[countedChunkId][entry.first];
+        SectorUse& use = UseOf(countedChunkId, entry.first);
         if (use.count > 0 && --use.count == 0 && use.instance) unused.push_back(std::exchange(use.instance, {}));
     }
     for (const Ref<Object>& sector : unused) worldEvents.onSectorDestroyed.Raise(*sector);
