@@ -12,7 +12,6 @@ namespace theme = kit::theme;
 namespace content {
 namespace {
 
-constexpr Vec2 PanelSize{1232, 600};
 constexpr float TabWidth = 232;
 
 class SettingsBuilder {
@@ -116,9 +115,13 @@ PanelOpen& BuildSettingsScreen(Object& canvas) {
     backdrop.color = theme::Night.WithAlpha(0.55f);
     backdrop.raycastTarget = true;
     PanelOpen& fading = Fading(screen);
-    kit::Title(screen, "Title", "SETTINGS").Size(400, theme::Target).At(Align::TopLeft, 120, theme::Gap);
+    // Beside the wallets at the top right, and as wide as the screen below them.
+    constexpr float WalletsRoom = 680, PanelTop = 104;
+    kit::Title(screen, "Title", "SETTINGS")
+        .Region({0, 1}, {1, 1}, {120, theme::Gap, WalletsRoom, -theme::Gap - theme::Target})
+        ->style.wrap = false;
 
-    const auto panel = kit::Panel(screen, "Panel").Size(PanelSize.x, PanelSize.y).At(Align::Center, 0, -44);
+    const auto panel = kit::Panel(screen, "Panel").Fill({theme::Margin, PanelTop, theme::Margin, theme::Gap});
     SettingsBuilder builder(screen.Add<SettingUI>(), panel);
     builder.AddGraphics();
     builder.AddControls();
