@@ -325,7 +325,7 @@ TEST(GarageShops, SlidesAndAdvertisementsOpenTheirOwnOffer) {
 
 void VisitEveryScreen() {
     for (const char* step :
-         {"Store", "Special", "Cars", "Warehouse", "Coin", "Money", "Back", "Customize", "\"Stage 3\"", "Body",
+         {"Store", "Special", "Cars", "Warehouse", "Coin", "Money", "Back", "Customize", "\"Stage 1\"", "Body",
           "Wheels", "Rim", "Color", "PaintRim", "Vinils", "Back", "Inventory", "Back"}) {
         Taps({step});
         EXPECT_THAT(OverflowingTexts(), IsEmpty()) << step;

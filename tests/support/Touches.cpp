@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -193,6 +194,74 @@ void PressRandomKey() {
     Input::FeedKey(key, false);
 }
 
+Rect BoxOf(const std::array<Vec3, 4>& corners) {
+    Rect box{corners[0].XY(), corners[0].XY()};
+    for (const Vec3& corner : corners) {
+        box.min = {std::min(box.min.x, corner.x), std::min(box.min.y, corner.y)};
+        box.max = {std::max(box.max.x, corner.x), std::max(box.max.y, corner.y)};
+    }
+    return box;
+}
+
+Rect Clip(const Rect& box, const Rect& by) {
+    const Vec2 min{std::max(box.min.x, by.min.x), std::max(box.min.y, by.min.y)};
+    return {min, {std::max(min.x, std::min(box.max.x, by.max.x)), std::max(min.y, std::min(box.max.y, by.max.y))}};
+}
+
+// The part of it that its masks let show.
+Rect ShownBox(const ui::RectTransform& rect) {
+    Rect box = BoxOf(rect.WorldCorners());
+    for (const Ref<ui::Mask>& mask : rect.GetAllInParents<ui::Mask>()) {
+        if (mask->IsEnabled()) box = Clip(box, BoxOf(mask->rect().WorldCorners()));
+    }
+    return box;
+}
+
+// A pixel's rounding is no fault.
+bool Inside(const Rect& box, const Rect& area) {
+    constexpr float Slack = 1.0f;
+    return box.min.x >= area.min.x - Slack && box.min.y >= area.min.y - Slack && box.max.x <= area.max.x + Slack &&
+           box.max.y <= area.max.y + Slack;
+}
+
+bool Overlapping(const Rect& a, const Rect& b) {
+    constexpr float Slack = 1.0f;
+    const Rect both = Clip(a, b);
+    return both.Width() > Slack && both.Height() > Slack;
+}
+
+// About where its letters are, which may be far less than its rectangle.
+Rect InkBox(const ui::Text& text) {
+    constexpr float Descent = 0.2f, CapHeight = 0.72f, Advance = 0.55f;  // em
+    const ui::PlacedText& placed = text.Placed();
+    if (placed.glyphs.empty()) return {};
+    const float em = placed.fontSize;
+    Rect local{{Infinity, Infinity}, {-Infinity, -Infinity}};
+    for (const ui::PlacedGlyph& glyph : placed.glyphs) {
+        local.min = {std::min(local.min.x, glyph.pen.x), std::min(local.min.y, glyph.pen.y - Descent * em)};
+        local.max = {std::max(local.max.x, glyph.pen.x + Advance * em),
+                     std::max(local.max.y, glyph.pen.y + CapHeight * em)};
+    }
+    const Vec2 corner = text.rect().LocalRect().min;
+    const Transform& transform = text.transform();
+    const auto world = [&](float x, float y) { return transform.ToWorldPoint({corner.x + x, corner.y + y, 0}); };
+    return Clip(BoxOf({world(local.min.x, local.min.y), world(local.min.x, local.max.y),
+                       world(local.max.x, local.max.y), world(local.max.x, local.min.y)}),
+                ShownBox(text.rect()));
+}
+
+float PixelsPerUnit(const ui::RectTransform& rect) {
+    const float height = rect.LocalRect().Height();
+    return height > 0.0f ? BoxOf(rect.WorldCorners()).Height() / height : 0.0f;
+}
+
+void PrintFit(const Arguments&) {
+    const ScreenFit fit = MeasureFit();
+    fmt::print("smallest target {:.1f} % {}\nsmallest text {:.1f} % {}\n", fit.smallestTarget * 100,
+               fit.smallestTargetPath, fit.smallestText * 100, fit.smallestTextPath);
+    for (const std::string& fault : fit.faults) fmt::print("fault {}\n", fault);
+}
+
 void PrintInterface(const Arguments&) {
     for (const Ref<ui::Text>& text : ReadableTexts()) {
         fmt::print("text \"{}\" {}{}\n", Replace(Reading(*text), "\n", "\\n"), text->object().Path(),
@@ -278,6 +347,47 @@ std::vector<std::string> OverflowingTexts() {
     return paths;
 }
 
+ScreenFit MeasureFit() {
+    ui::RebuildDueLayouts();
+    ScreenFit fit;
+    const float screenHeight = std::max(Screen::Size().y, 1.0f);
+    const Rect safe = Screen::SafeArea();
+    std::vector<std::pair<Ref<ui::Control>, Rect>> targets;
+    for (const Ref<ui::Control>& control : Visible<ui::Control>()) {
+        const bool bar = !control->interactable && control->object().Get<ui::Slider>();
+        if (bar || !AimAtObject(control->object()).point) continue;
+        const Rect shown = ShownBox(control->rect());
+        const Rect whole = BoxOf(control->rect().WorldCorners());
+        if (const float share = std::min(whole.Width(), whole.Height()) / screenHeight; share < fit.smallestTarget) {
+            fit.smallestTarget = share;
+            fit.smallestTargetPath = control->object().Path();
+        }
+        if (!Inside(shown, safe)) fit.faults.push_back(control->object().Path() + " reaches outside the safe area");
+        for (const auto& [other, box] : targets) {
+            const Object &a = control->object(), &b = other->object();
+            if (!a.IsWithin(b) && !b.IsWithin(a) && Overlapping(shown, box))
+                fit.faults.push_back(a.Path() + " overlaps " + b.Path());
+        }
+        targets.emplace_back(control, shown);
+    }
+    for (const Ref<ui::Text>& text : ReadableTexts()) {
+        const float share = text->Placed().fontSize * PixelsPerUnit(text->rect()) / screenHeight;
+        if (share > 0.0f && share < fit.smallestText) {
+            fit.smallestText = share;
+            fit.smallestTextPath = text->object().Path();
+        }
+        if (!text->Placed().fits) fit.faults.push_back(text->object().Path() + " overflows");
+        const Rect shown = ShownBox(text->rect());
+        if (!Inside(shown, safe)) fit.faults.push_back(text->object().Path() + " reaches outside the safe area");
+        for (const auto& [control, box] : targets) {
+            const Object &a = text->object(), &b = control->object();
+            if (!a.IsWithin(b) && !b.IsWithin(a) && Overlapping(InkBox(*text), box))
+                fit.faults.push_back(a.Path() + " lies under " + b.Path());
+        }
+    }
+    return fit;
+}
+
 void AddTouchCommands(Commands& commands) {
     commands["tap"] = [](const Arguments& words) { Tap(words.Word(0)); };
     commands["hold"] = [](const Arguments& words) { Hold(words.Word(0)); };
@@ -286,6 +396,7 @@ void AddTouchCommands(Commands& commands) {
     commands["until text"] = [](const Arguments& words) { WaitForText(words.Text(0)); };
     commands["monkey"] = [](const Arguments& words) { Monkey(RoundToInt(words.Number(0))); };
     commands["ui"] = PrintInterface;
+    commands["fit"] = PrintFit;
 }
 
 }  // namespace test

@@ -27,6 +27,15 @@ void WaitForText(std::string_view text);
 // The paths of the visible texts that overflow their rectangles.
 std::vector<std::string> OverflowingTexts();
 
+// How the visible interface fits the screen: its smallest target and text as shares of the screen's height, and the
+// controls that overlap one another or reach outside the safe area.
+struct ScreenFit {
+    float smallestTarget = 1.0f, smallestText = 1.0f;
+    std::string smallestTargetPath, smallestTextPath;
+    std::vector<std::string> faults;
+};
+ScreenFit MeasureFit();
+
 void AddTouchCommands(Commands& commands);
 
 }  // namespace test

@@ -38,6 +38,11 @@ float ContentLength(const RectTransform& rect, Axis axis) {
     return Along(rect.Size(), axis);
 }
 
+float MinimumLength(const RectTransform& rect, Axis axis) {
+    const auto* element = Enabled<LayoutElement>(rect);
+    return element ? std::max(element->Minimum(axis), 0.0f) : 0.0f;
+}
+
 float WantedLength(const RectTransform& rect, Axis axis) {
     const auto* element = Enabled<LayoutElement>(rect);
     const float least = element ? std::max(element->Minimum(axis), 0.0f) : 0.0f;
@@ -141,14 +146,26 @@ void LinearLayout::ArrangeInLine() {
     for (const RectTransform* item : items) shares += Flexibility(*item, direction);
 
     const float needed = ContentSize(direction);
-    const float handedOut = shares > 0.0f ? std::max(0.0f, Along(rect().Size(), direction) - needed) : 0.0f;
+    const float room = Along(rect().Size(), direction);
+    const float handedOut = shares > 0.0f ? std::max(0.0f, room - needed) : 0.0f;
     const float perShare = shares > 0.0f ? handedOut / shares : 0.0f;
-    float cursor = AlignedStart(direction, needed - PaddingAlong(direction) + handedOut);
+    const float kept = shrink && needed > room ? KeptShare(items, needed - room) : 1.0f;
+    float cursor =
+        AlignedStart(direction, std::min(needed, shrink ? room : needed) - PaddingAlong(direction) + handedOut);
     for (RectTransform* item : items) {
-        const float length = WantedLength(*item, direction) + perShare * Flexibility(*item, direction);
+        const float least = MinimumLength(*item, direction);
+        const float wanted = WantedLength(*item, direction);
+        const float length = least + (wanted - least) * kept + perShare * Flexibility(*item, direction);
         item->SetSpan(direction, cursor, length);
         cursor += length + spacing;
     }
+}
+
+// What share of each child's length above its minimum stays when the line is `excess` short.
+float LinearLayout::KeptShare(const std::vector<RectTransform*>& items, float excess) const {
+    float spare = 0.0f;
+    for (const RectTransform* item : items) spare += WantedLength(*item, direction) - MinimumLength(*item, direction);
+    return spare > 0.0f ? std::max(0.0f, 1.0f - excess / spare) : 1.0f;
 }
 
 void LinearLayout::ArrangeAcross(Axis axis) {

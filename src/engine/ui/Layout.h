@@ -89,6 +89,8 @@ class LinearLayout : public LayoutGroup {
 public:
     float spacing = 0.0f;  // units
     bool stretch = false;  // children take a row's full height or a column's full width
+    // Children that need more room than the line has give it up in proportion to what they have above their minimum.
+    bool shrink = false;
 
     float ContentSize(Axis axis) const override;
     void Arrange(Axis axis) override;
@@ -98,6 +100,7 @@ protected:
 
 private:
     void ArrangeInLine();
+    float KeptShare(const std::vector<RectTransform*>& items, float excess) const;
     void ArrangeAcross(Axis axis);
 
     Axis direction;

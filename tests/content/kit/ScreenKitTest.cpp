@@ -28,10 +28,11 @@ void BuildForm(Object& parent) {
     const auto tabs = kit::Row(parent, "Tabs", 8);
     kit::Tab(tabs, "Graphics", "GRAPHICS", "tune").selected.object().SetActive(true);
     kit::Badge(kit::Tab(tabs, "Daily", "GÜNLÜK GÖREVLER").button, "Badge", "3");
-    kit::Button(tabs, "Sold", "SOLD").Grow()->interactable = false;
-    kit::Button(tabs, "Claim", "CLAIM", Style::Positive).Grow();
-    kit::HudButton(tabs, "Camera", "videocam", 72);
-    kit::IconButton(tabs, "Delete", "delete", Style::Danger);
+    const auto actions = kit::Row(parent, "Actions", 8);
+    kit::Button(actions, "Sold", "SOLD").Grow()->interactable = false;
+    kit::Button(actions, "Claim", "CLAIM", Style::Positive).Grow();
+    kit::HudButton(actions, "Camera", "videocam", 72);
+    kit::IconButton(actions, "Delete", "delete", Style::Danger);
 
     kit::Group(parent, "Tiles").Height(176);
     BuildTiles(*parent.Find("Tiles"));

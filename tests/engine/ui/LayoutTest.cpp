@@ -19,7 +19,8 @@ TEST(Layout, TheCanvasScalesToTheScreenAndKeepsToItsSafeArea) {
 
     Screen::Resize({640, 720});
     auto& canvas = Named<ui::Canvas>("Canvas");
-    for (const auto& [match, scale] : {std::pair{-1.0f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.7071f}, {1.0f, 1.0f}}) {
+    // The screen kit's canvas is at least 960 units wide.
+    for (const auto& [match, scale] : {std::pair{-1.0f, 0.6667f}, {0.0f, 0.6667f}, {0.5f, 0.8165f}, {1.0f, 1.0f}}) {
         canvas.matchWidthOrHeight = match;
         RunFrames();
         EXPECT_NEAR(canvas.rect().Height(), 720 / scale, 0.1f);

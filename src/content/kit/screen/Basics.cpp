@@ -22,6 +22,7 @@ TextNode Lettering(Object& parent, std::string name, std::string_view text, ui::
 Node<ui::Canvas> Canvas(Object& parent, std::string name, int sortingOrder) {
     auto& canvas = Group(parent, std::move(name)).Add<ui::Canvas>();
     canvas.sortingOrder = sortingOrder;
+    canvas.referenceSize = {theme::CanvasWidth, theme::CanvasHeight};
     canvas.FitToScreen();
     return canvas;
 }

@@ -64,6 +64,12 @@ void Grow(RectTransform& rect, float share) {
     Along(rect.object().GetOrAdd<LayoutElement>().flexible, inColumn ? Axis::Y : Axis::X) = share;
 }
 
+void Least(RectTransform& rect, float length) {
+    const bool inColumn = rect.Parent() && rect.Parent()->Get<ColumnLayout>();
+    auto& element = rect.object().GetOrAdd<LayoutElement>();
+    inColumn ? element.SetMinHeight(length) : element.SetMinWidth(length);
+}
+
 void Fit(RectTransform& rect, Axis axis) {
     auto& fitter = rect.object().GetOrAdd<ContentFitter>();
     (axis == Axis::X ? fitter.width : fitter.height) = true;

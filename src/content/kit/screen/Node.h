@@ -19,6 +19,7 @@ void Region(engine::ui::RectTransform& rect, engine::Vec2 min, engine::Vec2 max,
 void Dock(engine::ui::RectTransform& rect, Align edge, float thickness, Padding margin);
 void CenterPivot(engine::ui::RectTransform& rect);
 void Grow(engine::ui::RectTransform& rect, float share);
+void Least(engine::ui::RectTransform& rect, float length);
 void Fit(engine::ui::RectTransform& rect, Axis axis);
 void Line(engine::ui::RectTransform& rect, Axis axis, float spacing, Padding padding, Align align);
 void Grid(engine::ui::RectTransform& rect, engine::Vec2 cell, int columns, float spacing, Padding padding);
@@ -124,6 +125,17 @@ public:
     // Makes the children of its row as high as the row.
     Node Stretched() const {
         object().template Get<engine::ui::LinearLayout>()->stretch = true;
+        return *this;
+    }
+    // Lets the children of its row or column give up room, down to their least length, when they need more than
+    // the screen has, as on a narrow one.
+    Node Shrinking() const {
+        object().template Get<engine::ui::LinearLayout>()->shrink = true;
+        return *this;
+    }
+    // The length along its parent's row or column below which it does not shrink.
+    Node Least(float length) const {
+        placement::Least(rect(), length);
         return *this;
     }
 

@@ -1,4 +1,5 @@
-// The colours and measures of every screen. A canvas is at least 1280 by 720 units, and spacing is on a grid of 8.
+// The colours and measures of every screen. A canvas is at least 960 by 720 units, so that a measure is the same share
+// of the screen's height at every aspect from 4:3 to 21:9; spacing is on a grid of 8.
 #pragma once
 
 #include "engine/math/Color.h"
@@ -34,6 +35,7 @@ inline constexpr float Radius = 16.0f;
 inline constexpr float SmallRadius = 10.0f;
 inline constexpr float Slant = 0.166f;  // that of the italic headings
 inline constexpr float SmallestText = 16.0f;
-inline constexpr float HeaderHeight = 104.0f;  // of a page
+inline constexpr float HeaderHeight = 104.0f;                        // of a page
+inline constexpr float CanvasWidth = 960.0f, CanvasHeight = 720.0f;  // the least
 
 }  // namespace kit::theme

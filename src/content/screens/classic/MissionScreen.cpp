@@ -14,7 +14,7 @@ namespace theme = kit::theme;
 namespace content {
 namespace {
 
-constexpr float TabWidth = 272, StateWidth = 184;
+constexpr float TabWidth = 216, StateWidth = 152;
 
 void BuildReward(Object& root) {
     const auto face = kit::Root(root).Size(132, 80);

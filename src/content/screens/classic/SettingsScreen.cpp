@@ -12,7 +12,6 @@ namespace theme = kit::theme;
 namespace content {
 namespace {
 
-constexpr Vec2 PanelSize{1232, 600};
 constexpr float TabWidth = 232;
 
 class SettingsBuilder {
@@ -114,10 +113,12 @@ void AddHeading(Object& screen) {
     constexpr float Left = theme::Margin + theme::Target + theme::Margin;
     const auto slash = kit::Plate(screen, "Slash", theme::Accent, 1).Size(14, 36).At(Align::TopLeft, Left, 34);
     slash->slant = theme::Slant;
+    // Beside the wallets at the top right, which it gives way to by shrinking.
+    constexpr float WalletsRoom = 680;
     kit::Title(screen, "Title", "SETTINGS")
         .FontSize(40)
-        .Size(480, theme::Target)
-        .At(Align::TopLeft, Left + theme::Margin, theme::Gap);
+        .Region({0, 1}, {1, 1}, {Left + theme::Margin, theme::Gap, WalletsRoom, -theme::Gap - theme::Target})
+        ->style.wrap = false;
 }
 
 }  // namespace
@@ -130,7 +131,8 @@ PanelOpen& BuildSettingsScreen(Object& canvas) {
     PanelOpen& fading = Fading(screen);
     AddHeading(screen);
 
-    const auto panel = kit::Panel(screen, "Panel").Size(PanelSize.x, PanelSize.y).At(Align::Center, 0, -44);
+    constexpr float PanelTop = 104;
+    const auto panel = kit::Panel(screen, "Panel").Fill({theme::Margin, PanelTop, theme::Margin, theme::Gap});
     SettingsBuilder builder(screen.Add<SettingUI>(), panel);
     builder.AddGraphics();
     builder.AddControls();

@@ -55,7 +55,7 @@ void AddFigures(Object& side, const PreviewAdapter& preview) {
 }  // namespace
 
 void AddCarShop(GarageShell& shell, kit::RectNode page) {
-    const ShopLayout layout = LayOutShop(page);
+    const ShopLayout layout = LayOutShop(page, true);
     auto& shop = page.Add<CarShopGridController>();
     shop.preview = shell.stage.preview;
     shop.contentParent = TileStrip(layout).content;

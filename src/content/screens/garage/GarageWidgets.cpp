@@ -9,14 +9,15 @@ using namespace engine;
 
 namespace content::garage_screens {
 
-ShopLayout LayOutShop(kit::RectNode page) {
+ShopLayout LayOutShop(kit::RectNode page, bool topOverSide) {
     const kit::Padding besideSide{0, 0, SideWidth + theme::Gap, 0};
-    return {page, kit::Row(page, "Top", 8).Dock(Align::Top, theme::Target, {4, 0, besideSide.right + 4, 0}),
+    const float topRight = topOverSide ? 4 : besideSide.right + 4, sideTop = topOverSide ? theme::Target + 8 : 0;
+    return {page, kit::Row(page, "Top", 8).Dock(Align::Top, theme::Target, {4, 0, topRight, 0}),
             kit::Group(page, "Strip").Dock(Align::Bottom, StripHeight, besideSide),
             kit::Panel(page, "Side")
                 .Tint(theme::Glass.WithAlpha(0.96f))
-                .Dock(Align::Right, SideWidth)
-                .AsColumn(8, theme::Gap)};
+                .Dock(Align::Right, SideWidth, {0, sideTop, 0, 0})
+                .AsColumn(topOverSide ? 4 : 8, topOverSide ? 12 : theme::Gap)};
 }
 
 kit::ScrollParts TileStrip(const ShopLayout& shop) {

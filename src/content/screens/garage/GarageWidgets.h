@@ -22,7 +22,9 @@ struct ShopLayout {
     kit::RectNode page, top, strip;
     kit::ImageNode side;  // a column
 };
-ShopLayout LayOutShop(kit::RectNode page);
+// With `topOverSide`, the choices at the top run over the side panel too, so that many stay whole targets on a
+// narrow screen.
+ShopLayout LayOutShop(kit::RectNode page, bool topOverSide = false);
 // The tiles of a strip go into the result.
 kit::ScrollParts TileStrip(const ShopLayout& shop);
 void SideHeading(engine::Object& side, std::string_view text);

@@ -41,6 +41,8 @@ void BuildDot(Object& root) {
     auto& dot = root.Add<CampaignDotUI>();
     dot.button = kit::Clickable(area);
     dot.dotImage = kit::Circle(area, "Dot", theme::Ink, 9);
+    // Too small for a thumb, and six would not fit as targets: they only show the page, which a swipe turns.
+    area->raycastTarget = false;
 }
 
 void AddCampaignSlider(Object& offers) {
@@ -164,9 +166,10 @@ HomeParts AddHome(GarageShell& shell) {
 
     const auto page = kit::Group(root, "Page").Fill({theme::Margin, theme::HeaderHeight, theme::Margin, theme::Margin});
     const auto footer =
-        kit::Row(page, "Sections").Dock(Align::Bottom, FooterHeight, {8, 0, SideWidth + theme::Margin, 0});
+        kit::Row(page, "Sections").Dock(Align::Bottom, FooterHeight, {8, 0, SideWidth + theme::Margin, 0}).Shrinking();
     const auto entrance = [&](std::string name, std::string_view text, std::string_view icon) {
-        const auto button = kit::Button(footer, std::move(name), text, Style::Secondary, icon).Size(280, FooterHeight);
+        const auto button =
+            kit::Button(footer, std::move(name), text, Style::Secondary, icon).Size(280, FooterHeight).Least(168);
         kit::IconOf(button).Tint(theme::Accent);
         kit::LabelOf(button).FontSize(24);
         button->disabledTint = Color::Grey;

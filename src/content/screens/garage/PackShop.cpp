@@ -13,7 +13,7 @@ namespace content::garage_screens {
 namespace {
 
 kit::ButtonNode AddPackCard(Object& row, const std::string& name, Color color) {
-    const auto card = kit::Card(row, name).Rounded(theme::Radius).Size(256, 440);
+    const auto card = kit::Card(row, name).Rounded(theme::Radius).Size(256, 440).Least(176);
     card->shade = Color::White.Shaded(0.55f);
     card->color = Lerp(theme::Surface, color, 0.16f);
     card->outlineWidth = 1.5f;
@@ -27,7 +27,7 @@ kit::ButtonNode AddPackCard(Object& row, const std::string& name, Color color) {
     const auto button = kit::Clickable(card);
     auto& view = card.Add<CurrencyButtton>();
     view.button = button;
-    view.icon = kit::Picture(card, "Picture").Size(208).At(Align::Top, 0, 52);
+    view.icon = kit::Picture(card, "Picture").Dock(Align::Top, 208, {24, 52});
     view.title = kit::Heading(card, "Title").Centered().Dock(Align::Bottom, 40, {12, 0, 12, 112});
     view.priceText = kit::LabelOf(price);
     view.discountRoot = discount.face;
@@ -40,7 +40,7 @@ kit::ButtonNode AddPackCard(Object& row, const std::string& name, Color color) {
 
 void AddPackShop(kit::RectNode page, CurrencyType currency) {
     auto& shop = page.Add<CurrencyBuy>();
-    const auto row = kit::Row(page, "Packs", theme::Gap, Align::Center).Fill();
+    const auto row = kit::Row(page, "Packs", theme::Gap, Align::Center).Fill().Shrinking();
     for (const ItemTrait* item : Assets::Require<Item::ItemControlDatabase>(ContentPaths::Currency.Database).items) {
         const auto* pack = item->GetTraitAs<Item::CurrencyTrait>();
         if (!pack || pack->rewards.at(0).id != currency) continue;

@@ -36,9 +36,15 @@ void AddSlots(Object& row, CarPaintScreenController& paint) {
 }
 
 void AddPresets(Object& strip, CarPaintScreenController& paint) {
-    const auto row = kit::Panel(strip, "Presets").Dock(Align::Bottom, 88).AsRow(8, 8, Align::Center);
+    // It scrolls where the screen is too narrow for all of them.
+    constexpr float Swatch = 66;
+    const auto panel = kit::Panel(strip, "Presets").Dock(Align::Bottom, Swatch + 16);
+    const kit::ScrollParts list = kit::ScrollList(panel, "Swatches", Axis::X, 8);
+    list.view.Fill(8);
+    list.content.object().Get<ui::LinearLayout>()->stretch = false;
+    Object& row = list.content;
     for (const auto& [name, rgb] : Presets) {
-        const auto swatch = kit::Circle(row, name, Color::White, 66);
+        const auto swatch = kit::Circle(row, name, Color::White, Swatch);
         swatch->outlineWidth = 2;
         swatch->outlineColor = Color::White.WithAlpha(0.4f);
         swatch->shade = Color::White.Shaded(0.8f);
@@ -113,7 +119,7 @@ void BuildVinylTile(Object& root) {
 }  // namespace
 
 void AddPaintShop(GarageShell& shell, kit::RectNode page) {
-    const ShopLayout layout = LayOutShop(page);
+    const ShopLayout layout = LayOutShop(page, true);
     auto& paint = page.Add<CarPaintScreenController>();
     shell.stage.preview.carPaintScreenController = shell.stage.preview.carPaintShop = paint;
     AddSlots(layout.top, paint);

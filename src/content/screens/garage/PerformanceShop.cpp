@@ -30,7 +30,7 @@ void AddStats(Object& side) {
     const auto addStat = [&side](const std::string& name, float highest, Ref<ui::Text>& text,
                                  Ref<StatSliderUI>& slider) {
         const kit::StatParts stat = kit::Stat(side, name, "GARAGE_STAT_" + ToUpper(name));
-        stat.box.Height(48);
+        stat.box.Height(42);
         stat.label.FontSize(theme::SmallestText);
         text = stat.value.Width(160);
         slider = stat.box.Add<StatSliderUI>();
@@ -59,7 +59,7 @@ void AddStats(Object& side) {
 }  // namespace
 
 void AddPerformanceShop(kit::RectNode page) {
-    const ShopLayout layout = LayOutShop(page);
+    const ShopLayout layout = LayOutShop(page, true);
     auto& shop = page.Add<CarPerformanceShopScreen>();
     const auto addCategory = [&layout](const std::string& name) {
         const kit::TabParts choice = Choice(layout.top, name, "GARAGE_" + ToUpper(name));

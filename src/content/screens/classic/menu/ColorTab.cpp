@@ -64,14 +64,18 @@ void AddSwatches(ColorPanel& panel, Object& picker) {
     const std::pair<const char*, std::uint32_t> swatches[]{
         {"White", 0xFFFFFF}, {"Black", 0x000000}, {"Red", 0xFF0000},  {"Orange", 0xFF6A00}, {"Yellow", 0xFFD400},
         {"Green", 0x2BFF00}, {"Cyan", 0x00E5FF},  {"Blue", 0x0055FF}, {"Violet", 0x8800FF}, {"Pink", 0xFF0099}};
-    const auto row = kit::Row(picker, "Swatches", 6).Height(CompactTarget);
+    // As many to a line as the screen has room for, each a whole target.
+    constexpr float Spacing = 3;
+    const auto row = kit::Row(picker, "Swatches", 6).Height(CompactTarget).FitHeight();
+    const auto grid =
+        kit::Group(row, "Colors").Width(0).Grow().AsGrid({CompactTarget, CompactTarget}, 0, Spacing).FitHeight();
     for (const auto& [name, rgb] : swatches) {
-        const auto swatch = kit::Plate(row, name, Color::Hex(rgb), theme::SmallRadius).Size(0, CompactTarget).Grow();
+        const auto swatch = kit::Plate(grid, name, Color::Hex(rgb), theme::SmallRadius);
         swatch->outlineWidth = 1.5f;
         swatch->outlineColor = Color::White.WithAlpha(0.3f);
         kit::Clickable(swatch).OnClick(&panel, [&panel, image = &*swatch] { panel.ColorButton(*image); });
     }
-    const auto code = kit::Card(row, "Code").Size(120, CompactTarget).AsRow(2, {}, Align::Center);
+    const auto code = kit::Card(row, "Code").Size(112, CompactTarget).AsRow(2, {}, Align::Center);
     kit::Number(code, "Sign", "#", 20).Tint(theme::Muted).FitWidth();
     panel.colorCode = kit::Number(code, "Digits", {}, 20).FitWidth();
 }
@@ -134,16 +138,20 @@ void AddSettings(ColorPanel& panel, Object& page) {
 
 void BuildColorTab(Object& page) {
     auto& panel = page.Add<ColorPanel>();
-    const auto targets = kit::Column(page, "Targets", 4).Width(184).FitHeight().At(Align::TopLeft, 4, TabBarHeight);
+    constexpr float TargetsWidth = 184;
+    const auto targets =
+        kit::Column(page, "Targets", 4).Width(TargetsWidth).FitHeight().At(Align::TopLeft, 4, TabBarHeight);
     for (const std::string name : {"Body", "Rim", "Glass", "Calliper", "Tyre"}) {
         const int target = Count(panel.selectedHelper);
         AddTab(panel.selectedHelper, targets, "Paint" + name, "PAINT_" + name)
             .Height(CompactTarget)
             .OnClick(&panel, [&panel, target] { panel.SelecterUpdate(target); });
     }
-    const auto picker = kit::Panel(page, "Picker")
-                            .Dock(Align::Bottom, PickerHeight, {0, 0, SettingsWidth + theme::Gap, 0})
-                            .AsColumn(6, {12, 6});
+    const auto picker =
+        kit::Panel(page, "Picker")
+            .Dock(Align::Bottom, PickerHeight, {4 + TargetsWidth + theme::Gap, 0, SettingsWidth + theme::Gap, 0})
+            .AsColumn(6, {8, 6})
+            .FitHeight();
     AddSliders(panel, picker);
     AddSwatches(panel, picker);
     AddSettings(panel, page);

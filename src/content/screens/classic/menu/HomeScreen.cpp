@@ -54,7 +54,7 @@ void AddCarCard(BasePanel& home, Object& safe) {
 kit::ButtonNode AddDockButton(BasePanel& home, Object& dock, std::string name, std::string_view text,
                               std::string_view icon) {
     const auto button =
-        kit::Button(dock, std::move(name), text, kit::Style::Secondary, icon).Size(0, DockHeight).Grow();
+        kit::Button(dock, std::move(name), text, kit::Style::Secondary, icon).Size(0, DockHeight).Grow().Least(120);
     button->targetGraphic->color = Lerp(theme::Glass, theme::Surface, 0.5f);
     kit::IconOf(button).Size(44).At(Align::Top, 4, 14);
     kit::LabelOf(button).FontSize(20).Dock(Align::Bottom, 32, {4, 0, 12, 12});
@@ -96,7 +96,7 @@ HomeBadges BuildHomeScreen(Object& parent, MenuUIManager& menu) {
     AddCarCard(home, safe);
     MusicControls(safe).At(Align::TopRight, theme::Margin, theme::HeaderHeight);
 
-    const auto dock = kit::Row(safe, "Dock", 8).Dock(Align::Bottom, DockHeight, {32, theme::Margin});
+    const auto dock = kit::Row(safe, "Dock", 8).Dock(Align::Bottom, DockHeight, {32, theme::Margin}).Shrinking();
     const auto add = [&](std::string name, std::string_view text, std::string_view icon,
                          void (MenuUIManager::*open)()) {
         return AddDockButton(home, dock, std::move(name), text, icon).OnClick(&menu, open);
@@ -108,7 +108,8 @@ HomeBadges BuildHomeScreen(Object& parent, MenuUIManager& menu) {
         CountBadge(add("Missions", "MISSIONS", "assignment", &MenuUIManager::TaskButtonClick))};
     add("Settings", "SETTINGS", "settings", &MenuUIManager::SettingPanelOpen);
     kit::Group(dock, "Gap").Size(theme::Gap);
-    const auto play = kit::Button(dock, "Play", "PLAY", kit::Style::Primary, "play_arrow").Size(304, DockHeight);
+    const auto play =
+        kit::Button(dock, "Play", "PLAY", kit::Style::Primary, "play_arrow").Size(304, DockHeight).Least(224);
     kit::LabelOf(play.OnClick(&menu, &MenuUIManager::ModeSelectButtonClick)).FontSize(48);
     kit::IconOf(play).Size(64);
     return badges;

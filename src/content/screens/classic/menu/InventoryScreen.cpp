@@ -14,7 +14,7 @@ namespace theme = kit::theme;
 namespace content {
 namespace {
 
-constexpr float TabWidth = 232, PictureShare = 0.5f;
+constexpr float TabWidth = 200, PictureShare = 0.38f;
 
 void AddActions(InventoryUIItem& entry, Object& face) {
     const auto cover = kit::Plate(face, "Actions", theme::Night.WithAlpha(0.88f), theme::SmallRadius).Fill();
@@ -49,7 +49,7 @@ void BuildEntry(Object& root) {
     entry.icon = kit::Picture(face, "Picture").Region({0, 0}, {PictureShare, 1}, {12, 20, 4, 20});
 
     const auto texts = kit::Group(face, "Texts").Region({PictureShare, 0}, {1, 1}, {4, 14, 16, 12});
-    entry.nameText = kit::Label(texts, "Name").FontSize(20).Aligned(Align::TopLeft).Fill({0, 8, 8, 40});
+    entry.nameText = kit::Label(texts, "Name").FontSize(20).Aligned(Align::TopLeft).Fill({0, 2, 4, 36});
     entry.locHelper = LocalizationHelper::AddTo(entry.nameText->object());
     entry.amount = kit::Number(texts, "Amount", {}, 30).Dock(Align::Bottom, 40);
 

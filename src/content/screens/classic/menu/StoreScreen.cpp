@@ -216,8 +216,9 @@ private:
             .Width(264)
             .At(Align::TopRight, 32, theme::Gap)
             .OnClick(&menu, &MenuUIManager::TaskButtonClick);
-        const auto row =
-            kit::Row(panel, "Offers", theme::Gap, Align::Center).Fill({theme::Margin, 96, theme::Margin, theme::Gap});
+        const auto row = kit::Row(panel, "Offers", theme::Gap, Align::Center)
+                             .Fill({theme::Margin, 96, theme::Margin, theme::Gap})
+                             .Shrinking();
         AddOffers(row, itemType, store.storeBundleSetting->forYou, &StorePanel::ForYouButton);
         AddOffers(row, itemType, store.storeBundleSetting->special, &StorePanel::SpecialButton);
         return screen;
@@ -241,7 +242,7 @@ private:
         constexpr float Footer = 80;
         const StoreBundles::StoreItem& first = bundle.StoreItem.front();
         const Color color = ItemSetting().GetItemColor(ItemSetting().GetItemRarity(first.itemType));
-        const auto card = kit::Clickable(kit::Card(row, bundle.name).Size(264, 376).Tint(theme::Surface));
+        const auto card = kit::Clickable(kit::Card(row, bundle.name).Size(264, 376).Least(192).Tint(theme::Surface));
         kit::Glow(card, "Glow", color.WithAlpha(0.4f), 240).At(Align::Center, 0, 40);
         kit::Heading(card, "Name", bundle.name).FontSize(24).Centered().Dock(Align::Top, 56, {8, 4});
         kit::Picture(card, "Picture", bundle.backgroundImage).Size(200).At(Align::Center, 0, 40);
