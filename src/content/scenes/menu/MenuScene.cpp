@@ -99,7 +99,8 @@ void AddScreens(Scene& scene, CaseOpenManager& cases) {
     BuildInventoryScreen(all, menu, *badges.inventory);
     BuildStoreScreen(all, menu, *badges.store);
     BuildCustomizeScreen(all, menu);
-    TaskPanel& missions = BuildMissionScreen(all);
+    // Below the wallets, which it would cover.
+    TaskPanel& missions = BuildMissionScreen(all, kit::theme::HeaderHeight);
     missions.menuButtonNotification = badges.missions;
     menu.taskPanel = missions.panelOpen;
     PanelOpen& wallets = BuildTopBar(all, menu);

@@ -85,9 +85,9 @@ MissionList AddList(TaskPanel& missions, Object& tabs, Object& pages, const std:
     return {page, list.content, timer, CountBadge(tab)};
 }
 
-void AddToast(TaskPanel& missions, Object& canvas) {
+void AddToast(TaskPanel& missions, Object& canvas, float top) {
     const auto holder =
-        kit::Group(kit::Safe(canvas).Named("MissionToast"), "Holder").Size(424, 80).At(Align::Top, 0, 8);
+        kit::Group(kit::Safe(canvas).Named("MissionToast"), "Holder").Size(424, 80).At(Align::Top, 0, top);
     const auto toast = kit::Screen(holder, "Slide");
     missions.notificationPanel = Fading(toast);
     const auto face = kit::Panel(toast, "Toast").Fill().Tint(theme::Glass.WithAlpha(1));
@@ -114,7 +114,7 @@ void BuildReceivedItem(Object& root) {
 
 }  // namespace
 
-TaskPanel& BuildMissionScreen(Object& canvas) {
+TaskPanel& BuildMissionScreen(Object& canvas, float toastTop) {
     const MenuPage page = AddPage(canvas, "MissionPanel", "MISSIONS", kit::Backdrop::Dim);
     auto& missions = page.screen.Add<TaskPanel>();
     missions.taskSetting = &Assets::Require<MissionSetting>(MissionSetting::Path);
@@ -144,7 +144,7 @@ TaskPanel& BuildMissionScreen(Object& canvas) {
     missions.allContent = all.content;
     missions.allNotification = all.badge;
 
-    AddToast(missions, canvas);
+    AddToast(missions, canvas, toastTop);
     return missions;
 }
 

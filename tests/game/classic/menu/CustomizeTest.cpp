@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/classic/core/records/CarCustomizeUISetting.h"
+#include "game/classic/core/widgets/SelectedHelper.h"
 #include "game/classic/menu/MenuFixture.h"
 #include "game/classic/menu/customize/AxlePartPanels.h"
 #include "game/classic/menu/customize/CarCustomizeColorPanel.h"
@@ -89,6 +90,27 @@ TEST_F(Customize, AStoredStageThatTheCarDoesNotHaveOpensAsStock) {
         EXPECT_EQ(panel->engineStageImage[1]->color, Color::White) << stage;
         EXPECT_EQ(Offered(), "") << stage;
     }
+}
+
+// The Pipit's own rims lie at the far end of their list.
+TEST_F(Customize, AListOpensWithThePartInUseInView) {
+    Taps({"Rims"});
+    const auto span = [](const std::string& path) {
+        const std::array<Vec3, 4> corners = FindObject(path)->Get<ui::RectTransform>()->WorldCorners();
+        return std::pair{corners[0].x, corners[2].x};
+    };
+    const auto [left, right] = span("RimsTab/Entries/Viewport");
+    const auto [first, last] = span("RimsTab/Entries/Viewport/Content/Entry(Clone)");
+    EXPECT_LT(last - first, right - left);
+    std::string inUse;
+    for (const auto& entry : FindObject("RimsTab/Entries/Viewport/Content")->Children()) {
+        if (!entry->Get<SelectedHelper>()->Selected()) continue;
+        const std::array<Vec3, 4> corners = entry->Get<ui::RectTransform>()->WorldCorners();
+        EXPECT_GE(corners[0].x, left);
+        EXPECT_LE(corners[2].x, right);
+        inUse = entry->Name();
+    }
+    EXPECT_FALSE(inUse.empty());
 }
 
 TEST_F(Customize, LeavingATabAsksOnlyWhileAButtonWaitsAndDropsThePreview) {

@@ -130,7 +130,7 @@ TEST_F(Store, TheShowcasePicksThePileByTheAmountAndFitsPartsToACar) {
     }
     show.ShowItem(Items().GetItemWithType("RIM-2"), 1);
     Settle();
-    EXPECT_EQ(Look().currentData.backRimIndex, 1);
+    EXPECT_EQ(Look().currentData.backRimIndex, 2);
     show.ShowItem(Items().GetItemWithType("WHEEL-2"), 1);
     Settle();
     EXPECT_EQ(Look().currentData.backTiresType, 2);

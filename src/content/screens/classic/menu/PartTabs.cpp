@@ -4,6 +4,7 @@
 #include "game/classic/core/audio/SoundManagerScene.h"
 #include "game/classic/core/widgets/LocalizationHelper.h"
 #include "game/classic/core/widgets/ScrollSelector.h"
+#include "game/classic/core/widgets/SelectedHelper.h"
 #include "game/classic/menu/customize/AxlePartPanels.h"
 #include "game/classic/menu/customize/CarCustomizePerformancePanel.h"
 #include "game/classic/menu/customize/CarCustomizeVinils.h"
@@ -20,6 +21,44 @@ namespace {
 
 constexpr int StageCount = 5;
 constexpr float EntryHeight = 140;
+
+// Scrolls a list of entries just far enough to show the selected one whole, each time the selection moves: a tab
+// opens on the part in use, which may lie beyond the right end.
+class SelectionInView : public Component {
+public:
+    Ref<ui::ScrollView> view;
+
+    void OnLateUpdate() override {
+        const Ref<Object> selected = Selected();
+        if (!selected || selected == shown || !BringIntoView(selected->Get<ui::RectTransform>()->WorldCorners()))
+            return;
+        shown = selected;
+    }
+
+private:
+    Ref<Object> Selected() const {
+        for (const Ref<Object>& entry : view->content->object().Children()) {
+            const Ref<SelectedHelper> helper = entry->Get<SelectedHelper>();
+            if (entry->IsActive() && helper && helper->Selected()) return entry;
+        }
+        return {};
+    }
+
+    // False while the list is not laid out yet.
+    bool BringIntoView(const std::array<Vec3, 4>& entry) const {
+        const auto left = [](const std::array<Vec3, 4>& corners) { return corners[0].x; };
+        const auto right = [](const std::array<Vec3, 4>& corners) { return corners[2].x; };
+        const std::array<Vec3, 4> window = view->viewport->WorldCorners(), list = view->content->WorldCorners();
+        const float travel = (right(list) - left(list)) - (right(window) - left(window));
+        if (right(list) - left(list) < right(entry) - left(entry) || right(entry) <= left(entry)) return false;
+        if (travel <= 0) return true;
+        const float past = std::max(right(entry) - right(window), 0.0f) + std::min(left(entry) - left(window), 0.0f);
+        view->SetHorizontalPosition(Clamp01(view->HorizontalPosition() + past / travel));
+        return true;
+    }
+
+    Ref<Object> shown;
+};
 
 void AddUpgradeType(CarCustomizePerformancePanel& panel, Object& column, std::string name, std::string_view text,
                     std::string_view icon, ImageList& bars) {
@@ -122,6 +161,7 @@ void BuildVinylEntry(Object& root) {
 kit::RectNode AddEntryList(Object& page) {
     const kit::ScrollParts list = kit::ScrollList(page, "Entries", ui::Axis::X, 8);
     list.view.Dock(Align::Bottom, EntryHeight, {0, 0, SettingsWidth + theme::Gap, 0});
+    list.view.Add<SelectionInView>().view = list.view;
     return list.content;
 }
 

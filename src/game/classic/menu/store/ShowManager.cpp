@@ -40,7 +40,9 @@ void ShowAxlePart(const InventoryItem& item) {
         look.frontTiresType = look.backTiresType = *number;
         look.wheelColorFront = look.wheelColorRear = lightGrey;
     } else {
-        look.frontRimIndex = look.backRimIndex = *number - 1;
+        // Named by the index that they fit, as the garage's part cards are, and as using one fits it: "RIM-5" is rim
+        // 5, the rim in its picture.
+        look.frontRimIndex = look.backRimIndex = *number;
         look.frontRimColor = look.backRimColor = lightGrey;
     }
     ShowCar(car, MainMenuCameraManager::FrontWheelPose);
