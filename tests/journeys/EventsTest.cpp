@@ -198,6 +198,19 @@ TEST(Events, TheHudAndItsPanelsShowEachCurrencyAsTheMenuDoes) {
     }
 }
 
+TEST(Events, TheResetButtonPutsAToppledCarBackOnTheCourse) {
+    OpenLevel(Career, FirstRace);
+    WaitForGo();
+    DriveUntil([] { return false; }, 12);
+    const Vec3 driven = PlayerVehicle()->transform().Position();
+    PlayerVehicle()->transform().SetPose({driven + Vec3{0, 1, 0}, Quat::Euler(0, 0, 160)});
+    RunFor(1);
+    Play("tap Reset\nwait 1.5");
+    EXPECT_NEAR(Dot(PlayerVehicle()->transform().Up(), Vec3::Up), 1, 0.05f);
+    EXPECT_LT(Distance(PlayerVehicle()->transform().Position(), driven), 60);
+    EXPECT_TRUE(CurrentTask().IsRunning());
+}
+
 TEST(Events, LeavingFromThePauseMenuKeepsThePace) {
     OpenLevel(Career, FirstRace);
     WaitForGo();
