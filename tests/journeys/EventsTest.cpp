@@ -91,6 +91,19 @@ TEST(Events, ARewardedAdvertisementPaysTwice) {
     EXPECT_EQ(Money(), before + 2 * reward);
 }
 
+TEST(Events, AnAdvertisementClosedEarlyPaysNothingAndCanBeWatchedAgain) {
+    OpenLevel(Career, FirstFreeDrift);
+    WaitForGo();
+    DriveToTheEnd();
+    const int before = Money(), reward = CurrentTask().taskRewardMoneyWinFinal;
+    Play("tap Double\nwait 0.2\ntap CloseAd\nwait 2");
+    EXPECT_EQ(Money(), before);
+    Tap("Double");
+    WatchAdvertisement();
+    Play("until scene Menu");
+    EXPECT_EQ(Money(), before + 2 * reward);
+}
+
 TEST(Events, ALostLevelStoresNothingAndCanBeTriedAgain) {
     OpenLevel(Career, FirstFreeDrift);
     WaitForGo();
