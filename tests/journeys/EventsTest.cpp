@@ -8,6 +8,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Scenes.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/missions/career/CareerPanel.h"
 #include "game/missions/hud/MiniMapUI.h"
@@ -222,6 +223,22 @@ TEST(Events, TheResetButtonPutsAToppledCarBackOnTheCourse) {
     EXPECT_NEAR(Dot(PlayerVehicle()->transform().Up(), Vec3::Up), 1, 0.05f);
     EXPECT_LT(Distance(PlayerVehicle()->transform().Position(), driven), 60);
     EXPECT_TRUE(CurrentTask().IsRunning());
+}
+
+TEST(Events, TheMissionToastCoversNeitherTheScoreNorAResult) {
+    OpenLevel(Career, FirstRace);
+    WaitForGo();
+    DriveToTheEnd();
+    ASSERT_TRUE(SeesText("YOU WIN"));
+    const auto box = [](std::string_view path) {
+        const auto corners = ui::RectTransform::Of(*FindObject(path, Inactive::Include)).WorldCorners();
+        return Rect{corners[0].XY(), corners[2].XY()};
+    };
+    const Rect toast = box("MissionToast/Holder");
+    for (const std::string_view other :
+         {"Base/Safe/Combo", "Result/Panel/Title", "Result/Panel/Body", "Result/Panel/Buttons"}) {
+        EXPECT_FALSE(toast.Overlaps(box(other))) << other;
+    }
 }
 
 TEST(Events, LeavingFromThePauseMenuKeepsThePace) {
