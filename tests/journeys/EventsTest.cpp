@@ -8,6 +8,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Scenes.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/missions/career/CareerPanel.h"
 #include "game/missions/hud/MiniMapUI.h"
@@ -85,6 +86,19 @@ TEST(Events, ARewardedAdvertisementPaysTwice) {
     WaitForGo();
     DriveToTheEnd();
     const int before = Money(), reward = CurrentTask().taskRewardMoneyWinFinal;
+    Tap("Double");
+    WatchAdvertisement();
+    Play("until scene Menu");
+    EXPECT_EQ(Money(), before + 2 * reward);
+}
+
+TEST(Events, AnAdvertisementClosedEarlyPaysNothingAndCanBeWatchedAgain) {
+    OpenLevel(Career, FirstFreeDrift);
+    WaitForGo();
+    DriveToTheEnd();
+    const int before = Money(), reward = CurrentTask().taskRewardMoneyWinFinal;
+    Play("tap Double\nwait 0.2\ntap CloseAd\nwait 2");
+    EXPECT_EQ(Money(), before);
     Tap("Double");
     WatchAdvertisement();
     Play("until scene Menu");
@@ -195,6 +209,35 @@ TEST(Events, TheHudAndItsPanelsShowEachCurrencyAsTheMenuDoes) {
     }
     for (const std::string_view path : {"Wallet/Coins/Icon", "Reward/Coins/Icon", "Goal/CoinIcon"}) {
         EXPECT_EQ(pictures(path), coins) << path;
+    }
+}
+
+TEST(Events, TheResetButtonPutsAToppledCarBackOnTheCourse) {
+    OpenLevel(Career, FirstRace);
+    WaitForGo();
+    DriveUntil([] { return false; }, 12);
+    const Vec3 driven = PlayerVehicle()->transform().Position();
+    PlayerVehicle()->transform().SetPose({driven + Vec3{0, 1, 0}, Quat::Euler(0, 0, 160)});
+    RunFor(1);
+    Play("tap Reset\nwait 1.5");
+    EXPECT_NEAR(Dot(PlayerVehicle()->transform().Up(), Vec3::Up), 1, 0.05f);
+    EXPECT_LT(Distance(PlayerVehicle()->transform().Position(), driven), 60);
+    EXPECT_TRUE(CurrentTask().IsRunning());
+}
+
+TEST(Events, TheMissionToastCoversNeitherTheScoreNorAResult) {
+    OpenLevel(Career, FirstRace);
+    WaitForGo();
+    DriveToTheEnd();
+    ASSERT_TRUE(SeesText("YOU WIN"));
+    const auto box = [](std::string_view path) {
+        const auto corners = ui::RectTransform::Of(*FindObject(path, Inactive::Include)).WorldCorners();
+        return Rect{corners[0].XY(), corners[2].XY()};
+    };
+    const Rect toast = box("MissionToast/Holder");
+    for (const std::string_view other :
+         {"Base/Safe/Combo", "Result/Panel/Title", "Result/Panel/Body", "Result/Panel/Buttons"}) {
+        EXPECT_FALSE(toast.Overlaps(box(other))) << other;
     }
 }
 

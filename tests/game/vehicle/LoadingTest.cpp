@@ -144,6 +144,27 @@ TEST_F(CarLoading, FreeDriveSavesOnlyAMovingCarAndRestartsThere) {
     EXPECT_FALSE(Prefs::Has(key));
 }
 
+TEST_F(CarLoading, ALevelRestartsWhereItWasLastDrivenOrRightsTheCarWhereItLies) {
+    OpenFreeDrive();
+    GameManger::Instance->gameType = GameManger::GameType::Career;
+    Data::SaveData(CarPositionSave::LastPoint({300, 0, 300}), "LastCarPointRacingTrack");
+    Car().transform().SetPose({Car().transform().Position() + Vec3{0, 0.4f, 0}, Quat::Euler(0, 30, 170)});
+    RunFor(1);
+    Loader().ReStartCar();
+    RunFor(1);
+    EXPECT_LT(Distance(Car().transform().Position().WithY(0), {}), 3);
+    EXPECT_NEAR(Dot(Car().transform().Up(), Vec3::Up), 1, 0.02f);
+
+    Press({.throttle = 1}, 8);
+    pad->held = {};
+    const Vec3 driven = Car().Get<CarPositionSave>()->drivenPose->position;
+    EXPECT_GT(driven.z, 5);
+    Loader().ReStartCar();
+    RunFor(0.5f);
+    EXPECT_LT(Distance(Car().transform().Position(), driven), 0.5f);
+    EXPECT_FALSE(Prefs::Has("LastCarRotRacingTrack"));
+}
+
 TEST(MeshBatching, EachMeshJoinsItsFirstKeywordUnlessItMovesOrIsOff) {
     Object& root = Object::Create("Body");
     const MeshPtr triangle = Mesh::Create({{{0, 0, 0}}, {{0, 1, 0}}, {{1, 0, 0}}}, {0, 1, 2});

@@ -130,6 +130,9 @@ GameUIManager& BuildGameHud(Object& root, GameManger::Map map) {
     shell.settingPanel = BuildSettingsScreen(canvas);
     TaskPanel& missions = BuildMissionScreen(canvas);
     missions.menuButtonNotification = badge;
+    // Clear of the score at the top and of what an event's result says.
+    kit::RectNode(ui::RectTransform::Of(*missions.notificationPanel->object().Parent()))
+        .At(Align::TopRight, theme::Margin, 8);
     shell.taskPanel = missions.panelOpen;
 
     // It lies over the pause button, which is out of use whenever there is something to go back from.

@@ -59,14 +59,19 @@ bool CarPositionSave::MaySave() const {
 }
 
 void CarPositionSave::SaveLastPoint() {
-    if (!MaySave()) return;
+    if (!isInit) return;
     CallAfter(SaveInterval, [this] { SaveLastPoint(); });
-    SaveIfDriving();
+    if (IsDriving()) drivenPose = transform().WorldPose();
+    if (MaySave()) SaveIfDriving();
+}
+
+bool CarPositionSave::IsDriving() const {
+    const bool grounded = std::all_of(wcs.begin(), wcs.end(), [](const auto& wheel) { return wheel->IsGrounded(); });
+    return grounded && !isHit && vc->Speed() * KmhPerMetrePerSecond >= SlowestSavedKmh;
 }
 
 void CarPositionSave::SaveIfDriving() const {
-    const bool grounded = std::all_of(wcs.begin(), wcs.end(), [](const auto& wheel) { return wheel->IsGrounded(); });
-    if (!grounded || isHit || vc->Speed() * KmhPerMetrePerSecond < SlowestSavedKmh) return;
+    if (!IsDriving()) return;
     Data::SaveData(LastPoint(transform().Position()), PositionKey());
     Data::SaveData(LastPoint(transform().Euler()), RotationKey());
 }
@@ -75,10 +80,24 @@ void CarPositionSave::OnDestroy() {
     if (MaySave()) SaveIfDriving();
 }
 
+// A level or a first drive has no stored pose of its own: the one stored by free drive could lie anywhere on the map.
 void CarPositionSave::RestartCar() {
     rb->SetKinematic(true);
     CallAfter(RestartDelay, [this] {
         rb->SetKinematic(false);
-        MoveToSavedPose(transform());
+        if (drivenPose) {
+            transform().SetPose(*drivenPose);
+        } else if (MaySave() && HasSavedPosition()) {
+            MoveToSavedPose(transform());
+        } else {
+            RightWhereItIs();
+        }
+        rb->SetVelocity({});
+        rb->SetAngularVelocity({});
     });
+}
+
+void CarPositionSave::RightWhereItIs() {
+    constexpr float Lift = 0.5f;  // m, to clear the kerb or the wheels it lay on
+    transform().SetPose({transform().Position() + Vec3::Up * Lift, Quat::Euler(0, transform().Euler().y, 0)});
 }
