@@ -320,6 +320,31 @@ TEST(GarageShops, ThePaintOffersTheOwnedVinylsOnTheBodyAlone) {
     });
 }
 
+TEST(GarageShops, ThePaintBoothPaintsAtOnceAndForNothing) {
+    SeedPipit(5000);
+    InGarage([] {
+        Taps({"Customize", "Color", "Booth"});
+        WaitForGarageScene("PaintScene");
+        RunFrames(4);
+        // The Pipit comes with one vinyl, and has more patterns than the panel has room for.
+        EXPECT_FALSE(CanReach("Vinyl2"));
+        EXPECT_THAT(OverflowingTexts(), IsEmpty());
+        Taps({"Blue", "Metallic", "Vinyl1", "Pattern2"});
+        const CarPaintChannelState paint = SavedPaint();
+        EXPECT_EQ(paint.colorHtml, "#0000FFFF");
+        EXPECT_EQ(paint.finishType, static_cast<int>(CarPaintFinishType::Metallic));
+        EXPECT_EQ(paint.skinItemId, "vinyl_pipit_stripes");
+        EXPECT_EQ(paint.secondaryOptionId, "camo");
+        Taps({"NoVinyl", "Back"});
+        WaitForGarageScene("GarageScene");
+        RunFrames(4);
+        const auto car = PreviewAdapter::Instance->GetCarController()->colorApplier->GetRuntimeState("Color");
+        EXPECT_EQ(car->color, Color::Blue);
+        EXPECT_FALSE(car->useSkin);
+        ExpectBalance(5000);
+    });
+}
+
 TEST(GarageShops, ScrollingThePartsChoosesTheOneInTheCentre) {
     SeedPipit(5000);
     InGarage([] {

@@ -8,6 +8,7 @@
 #include "game/garage/screen/PreviewAdapter.h"
 #include "game/garage/shops/AxleModeSelectorUI.h"
 #include "game/garage/shops/CarPartItemUI.h"
+#include "game/services/scene/SceneLoadManager.h"
 
 using namespace engine;
 
@@ -130,6 +131,10 @@ void AddPaintShop(GarageShell& shell, kit::RectNode page) {
     OnEachFrame(page, [&paint, vinyls = paint.skinSelector] {
         vinyls->object().SetActive(paint.activeSlot == CarTrait::PaintSlotId::Body);
     });
+
+    kit::Button(layout.strip, "Booth", "GARAGE_BOOTH", Style::Ghost, "format_paint")
+        .At(Align::TopRight)
+        .OnClick(&paint, [] { Talvoric::Scene::SceneLoadManager::Instance->GoToPaint(); });
 
     const ActionParts action = ActionFooter(layout.side);
     paint.commitButton = action.button;
