@@ -42,7 +42,7 @@ void AddEmptyNote(Object& page, kit::RectNode entries) {
 }
 
 void AddActionPopup(Object& cover, InventoryScreen& inventory) {
-    const kit::DialogParts dialog = kit::Dialog(cover, "Item", {}, ThreeButtonsWide);
+    const kit::DialogParts dialog = AnimateOpening(kit::Dialog(cover, "Item", {}, ThreeButtonsWide));
     inventory.actionPopupRoot = dialog.screen.Inactive();
     inventory.actionPopupTitleText = dialog.title;
     kit::Caption(dialog.body, "Caption", "GARAGE_SELLS_FOR").FontSize(20).Centered();
