@@ -38,22 +38,24 @@ public:
     Ref<CarPaintUIController> panel;
     Choice skins[2], patterns[2];
 
+    // Without a car the panel offers no vinyl and no pattern, and paints nothing.
     void OnStart() override {
         auto* save = ServiceManager::Find<ISaveService>();
         auto* items = ServiceManager::Find<IItemService>();
         const CarTrait* car = save && items ? items->GetCar(save->GetActiveVehicle()) : nullptr;
-        if (!car) return;
-        stand->Show(car);
-        if (const Ref<CarController> hub = stand->GetCarController()) panel->applier = hub->colorApplier;
-
-        std::vector<const VinilsTrait*> owned = items->AllSkin();
-        std::erase_if(owned, [&](const VinilsTrait* vinyl) {
-            return !EqualsIgnoreCase(vinyl->carId, car->id) || !VinilsShopScreen::IsOwnedIn(*save, vinyl->id, "0");
-        });
+        std::vector<const VinilsTrait*> owned;
+        if (car) {
+            stand->Show(car);
+            if (const Ref<CarController> hub = stand->GetCarController()) panel->applier = hub->colorApplier;
+            owned = items->AllSkin();
+            std::erase_if(owned, [&](const VinilsTrait* vinyl) {
+                return !EqualsIgnoreCase(vinyl->carId, car->id) || !VinilsShopScreen::IsOwnedIn(*save, vinyl->id, "0");
+            });
+        }
         panel->skin1Trait = Offer(skins[0], owned, 0);
         panel->skin2Trait = Offer(skins[1], owned, 1);
-        panel->carbonOptionId = OfferPattern(patterns[0], *car, 0);
-        panel->carbon2OptionId = OfferPattern(patterns[1], *car, 1);
+        panel->carbonOptionId = OfferPattern(patterns[0], car, 0);
+        panel->carbon2OptionId = OfferPattern(patterns[1], car, 1);
     }
 
 private:
@@ -64,8 +66,8 @@ private:
         return vinyl;
     }
 
-    static std::string OfferPattern(const Choice& choice, const CarTrait& car, int index) {
-        const std::string id = InRange(car.paintOptions, index) ? car.paintOptions[index].id : "";
+    static std::string OfferPattern(const Choice& choice, const CarTrait* car, int index) {
+        const std::string id = car && InRange(car->paintOptions, index) ? car->paintOptions[index].id : "";
         choice.button->object().SetActive(!IsBlank(id));
         choice.label->SetText(id);
         return id;
