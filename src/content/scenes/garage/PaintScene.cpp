@@ -134,7 +134,12 @@ void BuildPaintScene(Scene& scene) {
     const GarageStage stage = AddGarageStage(scene);
     const kit::PageParts page =
         kit::Page(kit::Canvas(scene.Add("Screens")), "Booth", "GARAGE_BOOTH", kit::Backdrop::Clear);
-    page.back.OnClick(&page.screen.object(), [] { SceneLoadManager::Instance->GoToGarage(); });
+    // Back to the scene that led here; the garage when the booth was the first scene.
+    page.back.OnClick(&page.screen.object(), [] {
+        SceneLoadManager& loader = *SceneLoadManager::Instance;
+        loader.Back();
+        if (!loader.IsLoading()) loader.GoToGarage();
+    });
 
     auto& booth = page.screen.Add<PaintBooth>();
     booth.stand = stage.preview;
