@@ -177,10 +177,14 @@ TEST(GarageShops, WithoutTheMoneyNothingIsLostOrGained) {
 
         Taps({"ForYou", "Action"});
         EXPECT_TRUE(SeesText("Gerekli: 2700\nMevcut: 100"));
-        Taps({"Accept", "pack_cash_2"});
+        // A pack that cannot be paid for cannot be pressed either.
+        Taps({"Accept"});
         EXPECT_EQ(Current(), GarageUIState::Money);
-        Taps({"Warehouse", "Action", "\"Gem\"", "Accept", "pack_gems_2"});
+        EXPECT_FALSE(CanReach("pack_cash_2"));
+        EXPECT_TRUE(CanReach("pack_cash_1"));
+        Taps({"Warehouse", "Action", "\"Gem\"", "Accept"});
         EXPECT_EQ(Current(), GarageUIState::Coin);
+        EXPECT_FALSE(CanReach("pack_gems_2"));
         ExpectBalance(100);
         ExpectBalance(0, CurrencyType::Gem);
         EXPECT_EQ(SaveOnDisk().item.items.size(), items);
@@ -201,6 +205,13 @@ TEST(GarageShops, BundlesGrantEverythingAndAPrizeSellsOnce) {
         ExpectBalance(4650);
         EXPECT_FALSE(SeesText("Street Spoiler"));
         EXPECT_EQ(SavedPrizes().size(), 9u);
+
+        // A prize opens where it is fitted, unless its car is not in the garage.
+        Taps({"\"Race Spoiler\""});
+        EXPECT_FALSE(CanReach("Open"));
+        Taps({"Cancel", "Vinyls", "\"Pipit Rally\"", "Open"});
+        EXPECT_EQ(Current(), GarageUIState::Vinils);
+        EXPECT_EQ(ActionLabel(), "UYGULA");
 
         // The kit costs only what is missing from it.
         Taps({"Back", "Customize", "Body", "\"Street Kit\""});
@@ -289,6 +300,48 @@ TEST(GarageShops, PreviewsAreNeitherFittedNorSaved) {
         Taps({"Lime", "Vinils", "Action", "NoVinyl"});
         EXPECT_EQ(SavedPaint().colorHtml, "#1F5FE0FF");
         ExpectBalance(4250);
+    });
+}
+
+TEST(GarageShops, ThePaintOffersTheOwnedVinylsOnTheBodyAlone) {
+    SeedPipit(5000);
+    InGarage([] {
+        Taps({"Customize", "Color", "Vinyl/Next"});
+        EXPECT_TRUE(SeesText("Stripes"));
+        Taps({"Action"});
+        EXPECT_TRUE(SavedPaint().useSkin);
+        EXPECT_EQ(SavedPaint().skinItemId, "vinyl_pipit_stripes");
+        ExpectBalance(4250);
+        // The vinyls that are for sale are not among them.
+        Taps({"Vinyl/Next"});
+        EXPECT_EQ(FindObject("Vinyl/Value")->Get<ui::Text>()->GetText(), "Kapalı");
+        Taps({"PaintRim"});
+        EXPECT_FALSE(CanReach("Vinyl/Next"));
+    });
+}
+
+TEST(GarageShops, ThePaintBoothPaintsAtOnceAndForNothing) {
+    SeedPipit(5000);
+    InGarage([] {
+        Taps({"Customize", "Color", "Booth"});
+        WaitForGarageScene("PaintScene");
+        RunFrames(4);
+        // The Pipit comes with one vinyl, and has more patterns than the panel has room for.
+        EXPECT_FALSE(CanReach("Vinyl2"));
+        EXPECT_THAT(OverflowingTexts(), IsEmpty());
+        Taps({"Blue", "Metallic", "Vinyl1", "Pattern2"});
+        const CarPaintChannelState paint = SavedPaint();
+        EXPECT_EQ(paint.colorHtml, "#0000FFFF");
+        EXPECT_EQ(paint.finishType, static_cast<int>(CarPaintFinishType::Metallic));
+        EXPECT_EQ(paint.skinItemId, "vinyl_pipit_stripes");
+        EXPECT_EQ(paint.secondaryOptionId, "camo");
+        Taps({"NoVinyl", "Back"});
+        WaitForGarageScene("GarageScene");
+        RunFrames(4);
+        const auto car = PreviewAdapter::Instance->GetCarController()->colorApplier->GetRuntimeState("Color");
+        EXPECT_EQ(car->color, Color::Blue);
+        EXPECT_FALSE(car->useSkin);
+        ExpectBalance(5000);
     });
 }
 

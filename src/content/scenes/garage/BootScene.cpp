@@ -60,6 +60,7 @@ void RegisterGarageScenes() {
     Scenes::Register(Scenes::NoIndex, "BootScene", BuildBootScene);
     Scenes::Register(Scenes::NoIndex, SceneNames::Garage, BuildGarageScene);
     Scenes::Register(Scenes::NoIndex, SceneNames::Game, BuildGameScene);
+    Scenes::Register(Scenes::NoIndex, SceneNames::Paint, BuildPaintScene);
 }
 
 }  // namespace content

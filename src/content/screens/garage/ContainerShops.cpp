@@ -91,7 +91,7 @@ void BuildPayButton(Object& root) {
 }
 
 void AddCurrencyChooser(GarageShell& shell, ContainerShopScreen& shop) {
-    const kit::DialogParts dialog = kit::Dialog(shell.dialogs, "Currency Chooser", "GARAGE_PAY_WITH");
+    const kit::DialogParts dialog = AnimateOpening(kit::Dialog(shell.dialogs, "Currency Chooser", "GARAGE_PAY_WITH"));
     shop.buySelectedCanvas = dialog.screen.Inactive();
     shop.buySelectedRoot = kit::Row(dialog.body, "Currencies", theme::Gap, Align::Center).Height(176);
     shop.buySelectedPrefab = {"Pay", BuildPayButton};

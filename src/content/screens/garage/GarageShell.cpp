@@ -75,7 +75,7 @@ void GarageShell::AddWallet() {
 // On a canvas of its own, because a purchase in another dialog can bring it up.
 void GarageShell::AddShortOfMoneyDialog() {
     const auto top = kit::Canvas(screens.object(), "Notices", 2);
-    const kit::DialogParts dialog = kit::Dialog(top, "Short Of Money", "GARAGE_SHORT");
+    const kit::DialogParts dialog = AnimateOpening(kit::Dialog(top, "Short Of Money", "GARAGE_SHORT"));
     auto& popup = top.Add<NoPriceUI>();
     popup.root = dialog.screen;
     popup.messageText = kit::Paragraph(dialog.body, "Message").FontSize(24).Centered().Height(160);

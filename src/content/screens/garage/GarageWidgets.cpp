@@ -2,12 +2,25 @@
 
 #include <cctype>
 
+#include "engine/ui/CanvasGroup.h"
+#include "game/garage/effects/UIPopupAnimator.h"
 #include "game/garage/shops/AxleModeSelectorUI.h"
 #include "game/garage/shops/ShopEntry.h"
 
 using namespace engine;
 
 namespace content::garage_screens {
+namespace {
+
+// Its animator must be added before it, so that the animator is ready when this is first switched on.
+class OpenWhenShown : public Component {
+public:
+    Ref<UIPopupAnimator> animator;
+
+    void OnEnable() override { animator->Show(); }
+};
+
+}  // namespace
 
 ShopLayout LayOutShop(kit::RectNode page, bool topOverSide) {
     const kit::Padding besideSide{0, 0, SideWidth + theme::Gap, 0};
@@ -126,6 +139,13 @@ RailTabParts RailTab(Object& rail, std::string name, std::string_view text, std:
                 .FontSize(theme::SmallestText)
                 .Centered()
                 .Dock(Align::Bottom, 24, {6, 0, 4, 10})};
+}
+
+kit::DialogParts AnimateOpening(kit::DialogParts dialog) {
+    auto& animator = dialog.panel.Add<UIPopupAnimator>();
+    animator.canvasGroup = dialog.panel.Add<ui::CanvasGroup>();
+    dialog.panel.Add<OpenWhenShown>().animator = animator;
+    return dialog;
 }
 
 }  // namespace content::garage_screens

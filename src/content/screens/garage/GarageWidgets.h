@@ -66,4 +66,7 @@ struct RailTabParts {
 };
 RailTabParts RailTab(engine::Object& rail, std::string name, std::string_view text, std::string_view icon);
 
+// The dialog's panel fades and drops in whenever the dialog is shown.
+kit::DialogParts AnimateOpening(kit::DialogParts dialog);
+
 }  // namespace content::garage_screens

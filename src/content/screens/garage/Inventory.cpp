@@ -7,6 +7,7 @@ namespace content::garage_screens {
 namespace {
 
 constexpr Vec2 Cell{204, 208};
+constexpr float ThreeButtonsWide = 880;
 
 void BuildEntry(Object& root) {
     const kit::TileParts tile = NameTile(root, theme::Epic);
@@ -41,12 +42,13 @@ void AddEmptyNote(Object& page, kit::RectNode entries) {
 }
 
 void AddActionPopup(Object& cover, InventoryScreen& inventory) {
-    const kit::DialogParts dialog = kit::Dialog(cover, "Item", {});
+    const kit::DialogParts dialog = AnimateOpening(kit::Dialog(cover, "Item", {}, ThreeButtonsWide));
     inventory.actionPopupRoot = dialog.screen.Inactive();
     inventory.actionPopupTitleText = dialog.title;
     kit::Caption(dialog.body, "Caption", "GARAGE_SELLS_FOR").FontSize(20).Centered();
     inventory.actionPopupSellAmountText = kit::Number(dialog.body, "Amount", {}, 40).Centered().Tint(theme::Money);
     inventory.actionPopupCancelButton = kit::Button(dialog.buttons, "Cancel", "GARAGE_CANCEL");
+    inventory.actionPopupOpenButton = kit::Button(dialog.buttons, "Open", "GARAGE_USE", Style::Secondary, "build");
     inventory.actionPopupSellButton = kit::Button(dialog.buttons, "Sell", "GARAGE_SELL", Style::Primary, "sell");
 }
 

@@ -1,3 +1,4 @@
+#include "content/screens/garage/EachFrame.h"
 #include "content/screens/garage/GarageScreens.h"
 #include "game/garage/paint/CarPaintScreenController.h"
 #include "game/garage/paint/HSVColorPickerUI.h"
@@ -7,6 +8,7 @@
 #include "game/garage/screen/PreviewAdapter.h"
 #include "game/garage/shops/AxleModeSelectorUI.h"
 #include "game/garage/shops/CarPartItemUI.h"
+#include "game/services/scene/SceneLoadManager.h"
 
 using namespace engine;
 
@@ -129,6 +131,16 @@ void AddPaintShop(GarageShell& shell, kit::RectNode page) {
     paint.picker = AddPicker(layout.side);
     paint.finishSelector = AddCarousel<PaintFinishSelectorUI>(layout.side, "Finish");
     paint.secondarySelector = AddCarousel<PaintOptionCarouselUI>(layout.side, "Pattern");
+    // Vinyls go on the body alone, which is never split front and rear: the axle selector's place is free.
+    paint.skinSelector = AddCarousel<PaintOptionCarouselUI>(layout.strip, "Vinyl");
+    kit::Root(paint.skinSelector->object()).At(Align::TopLeft, 8);
+    OnEachFrame(page, [&paint, vinyls = paint.skinSelector] {
+        vinyls->object().SetActive(paint.activeSlot == CarTrait::PaintSlotId::Body);
+    });
+
+    kit::Button(layout.strip, "Booth", "GARAGE_BOOTH", Style::Ghost, "format_paint")
+        .At(Align::TopRight)
+        .OnClick(&paint, [] { Talvoric::Scene::SceneLoadManager::Instance->GoToPaint(); });
 
     const ActionParts action = ActionFooter(layout.side);
     paint.commitButton = action.button;

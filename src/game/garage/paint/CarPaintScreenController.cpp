@@ -2,6 +2,7 @@
 
 #include "game/garage/GarageHelpers.h"
 #include "game/garage/paint/HSVColorPickerUI.h"
+#include "game/garage/paint/VinilsShopScreen.h"
 #include "game/garage/shops/AxleModeSelectorUI.h"
 #include "game/garage/shops/CarPartItemUI.h"
 #include "game/loadout/CarController.h"
@@ -67,6 +68,7 @@ void CarPaintScreenController::Bind(const std::string& id, const CarTrait* car, 
     _committed.clear();
     purchase = ServiceManager::Find<IPurchaseService>();
     economy = ServiceManager::Find<IEconomyService>();
+    save = ServiceManager::Find<ISaveService>();
     ResolveApplier();
     if (!std::exchange(_hooked, true)) HookOnce();
     HookSelectors();
@@ -172,14 +174,10 @@ void CarPaintScreenController::Choose(const std::function<void(Pending&)>& chang
     RefreshCommitButtonUI();
 }
 
-// Skins are the vinyl shop's to put on, so they are not handed over.
+// The vinyl is part of the paint: it is previewed, and confirmed with the colour.
 void CarPaintScreenController::ApplyPending(bool saveNow) {
     ResolveApplier();
-    if (!colorApplier) return;
-    Pending values = _pending.at(CurrentKey());
-    values.useSkin.reset();
-    values.skinItemId.reset();
-    colorApplier->SetChannelValues(ChannelOf(activeSlot), values, true, saveNow);
+    if (colorApplier) colorApplier->SetChannelValues(ChannelOf(activeSlot), _pending.at(CurrentKey()), true, saveNow);
 }
 
 bool CarPaintScreenController::HasPendingChanges() {
@@ -238,6 +236,18 @@ std::vector<PaintOptionCarouselUI::Entry> CarPaintScreenController::BuildSeconda
     return entries;
 }
 
+std::vector<PaintOptionCarouselUI::Entry> CarPaintScreenController::BuildSkinEntries() const {
+    std::vector<PaintOptionCarouselUI::Entry> entries{{"", "Kapalı"}};
+    const IItemService* items = ServiceManager::Find<IItemService>();
+    if (!items || !save || IsBlank(carId)) return entries;
+    for (const VinilsTrait* vinyl : items->AllSkin()) {
+        if (IsBlank(vinyl->id) || !EqualsIgnoreCase(vinyl->carId, carId)) continue;
+        if (VinilsShopScreen::IsOwnedIn(*save, vinyl->id, "0"))
+            entries.push_back({vinyl->id, vinyl->GetDisplayTitle(), vinyl->icon});
+    }
+    return entries;
+}
+
 // Runs again whenever the screen is switched on, because a new car has its paint only a moment after it was bound.
 void CarPaintScreenController::SyncWidgets() {
     SetActiveSlot(activeSlot);
@@ -250,6 +260,8 @@ void CarPaintScreenController::RefreshDynamicSelectorsFromCurrentState() {
     if (finishSelector && state) finishSelector->SetValue(state->finishType, false);
     if (secondarySelector)
         secondarySelector->SetEntries(BuildSecondaryEntries(), state ? state->secondaryOptionId : "", false);
+    if (skinSelector)
+        skinSelector->SetEntries(BuildSkinEntries(), state && state->useSkin ? state->skinItemId : "", false);
 }
 
 void CarPaintScreenController::RefreshAxleSelectorUI() {

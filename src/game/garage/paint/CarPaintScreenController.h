@@ -69,6 +69,8 @@ public:
     PaintRegion EffectiveRegion() const { return CurrentKey().region; }
     PaintSelectionKey CurrentKey() const { return {activeSlot, activeRegion}; }
     std::vector<PaintOptionCarouselUI::Entry> BuildSecondaryEntries() const;
+    // "Kapalı" and the vinyls of the bound car that the player owns.
+    std::vector<PaintOptionCarouselUI::Entry> BuildSkinEntries() const;
 
     static bool SlotSupportsSplitRegion(PaintSlotId slot);
     static PaintRegion GetEffectiveRegion(PaintSlotId slot, PaintRegion region);
@@ -110,6 +112,7 @@ private:
     bool _hooked = false;
     IPurchaseService* purchase = nullptr;
     IEconomyService* economy = nullptr;
+    ISaveService* save = nullptr;
     const CarTrait* carTrait = nullptr;
     std::string carId;
     std::map<PaintSelectionKey, Pending> _pending;

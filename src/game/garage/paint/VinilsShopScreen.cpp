@@ -44,8 +44,11 @@ void VinilsShopScreen::Show() {
 }
 
 bool VinilsShopScreen::IsOwned(const VinilsTrait* vinyl) const {
-    if (!vinyl || !_save) return false;
-    return ContainsId(_save->Data().skin.ownedSkinIds, vinyl->id) || _save->HasOwnedItem(vinyl->id, ownerId);
+    return vinyl && _save && IsOwnedIn(*_save, vinyl->id, ownerId);
+}
+
+bool VinilsShopScreen::IsOwnedIn(ISaveService& save, const std::string& vinylId, const std::string& ownerId) {
+    return ContainsId(save.Data().skin.ownedSkinIds, vinylId) || save.HasOwnedItem(vinylId, ownerId);
 }
 
 bool VinilsShopScreen::IsEquipped(const VinilsTrait* vinyl) const {

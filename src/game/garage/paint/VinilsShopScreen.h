@@ -22,6 +22,8 @@ public:
     void EquipSelected();
     void ApplyNoVinyl();
     bool IsOwned(const VinilsTrait* vinyl) const;
+    // Bought in this shop, or granted with the car or from a container.
+    static bool IsOwnedIn(ISaveService& save, const std::string& vinylId, const std::string& ownerId);
     bool IsEquipped(const VinilsTrait* vinyl) const;
 
     void OnEnable() override;

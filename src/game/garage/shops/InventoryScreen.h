@@ -66,6 +66,9 @@ private:
     void OnPopupSellClicked();
     void OnPopupOpenClicked();
     void OnPopupCancelClicked() { HideActionPopup(); }
+    const CarTrait* CarOf(const ItemTrait& item) const;
+    // The tab where the item is fitted, when the player can go there.
+    std::optional<GarageUIState> OpenTab(const ItemTrait& item) const;
 
     IItemService* _items = nullptr;
     IPurchaseService* _purchase = nullptr;

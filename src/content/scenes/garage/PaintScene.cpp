@@ -1,0 +1,151 @@
+#include "content/scenes/garage/GarageScenes.h"
+#include "content/scenes/garage/GarageStage.h"
+#include "content/screens/garage/GarageWidgets.h"
+#include "engine/core/Lists.h"
+#include "engine/core/Text.h"
+#include "game/garage/paint/CarPaintUIController.h"
+#include "game/garage/paint/VinilsShopScreen.h"
+#include "game/garage/screen/PreviewAdapter.h"
+#include "game/loadout/CarController.h"
+#include "game/services/ServiceManager.h"
+#include "game/services/item/ItemService.h"
+#include "game/services/save/ISaveService.h"
+#include "game/services/scene/SceneLoadManager.h"
+
+using namespace engine;
+
+using namespace Talvoric::Scene;
+
+namespace content {
+namespace {
+
+namespace theme = kit::theme;
+using kit::Align;
+
+constexpr float BoothWidth = 376;  // three buttons abreast
+constexpr float ChoiceWidth = (BoothWidth - 2 * theme::Gap - 2 * 8) / 3;
+
+struct Choice {
+    Ref<ui::Button> button;
+    Ref<ui::Text> label;
+};
+
+// Puts the active car on the stand, and gives the panel that car's paint, the vinyls that the player owns for it and
+// its patterns.
+class PaintBooth : public Component {
+public:
+    Ref<PreviewAdapter> stand;
+    Ref<CarPaintUIController> panel;
+    Choice skins[2], patterns[2];
+
+    // Without a car the panel offers no vinyl and no pattern, and paints nothing.
+    void OnStart() override {
+        auto* save = ServiceManager::Find<ISaveService>();
+        auto* items = ServiceManager::Find<IItemService>();
+        const CarTrait* car = save && items ? items->GetCar(save->GetActiveVehicle()) : nullptr;
+        std::vector<const VinilsTrait*> owned;
+        if (car) {
+            stand->Show(car);
+            if (const Ref<CarController> hub = stand->GetCarController()) panel->applier = hub->colorApplier;
+            owned = items->AllSkin();
+            std::erase_if(owned, [&](const VinilsTrait* vinyl) {
+                return !EqualsIgnoreCase(vinyl->carId, car->id) || !VinilsShopScreen::IsOwnedIn(*save, vinyl->id, "0");
+            });
+        }
+        panel->skin1Trait = Offer(skins[0], owned, 0);
+        panel->skin2Trait = Offer(skins[1], owned, 1);
+        panel->carbonOptionId = OfferPattern(patterns[0], car, 0);
+        panel->carbon2OptionId = OfferPattern(patterns[1], car, 1);
+    }
+
+private:
+    static const VinilsTrait* Offer(const Choice& choice, const std::vector<const VinilsTrait*>& vinyls, int index) {
+        const VinilsTrait* vinyl = InRange(vinyls, index) ? vinyls[index] : nullptr;
+        choice.button->object().SetActive(vinyl != nullptr);
+        if (vinyl) choice.label->SetText(vinyl->GetDisplayTitle());
+        return vinyl;
+    }
+
+    static std::string OfferPattern(const Choice& choice, const CarTrait* car, int index) {
+        const std::string id = car && InRange(car->paintOptions, index) ? car->paintOptions[index].id : "";
+        choice.button->object().SetActive(!IsBlank(id));
+        choice.label->SetText(id);
+        return id;
+    }
+};
+
+kit::RectNode AddGroup(Object& side, std::string name, std::string_view heading) {
+    kit::Caption(side, name + " Heading", heading).FontSize(20).Height(28);
+    return kit::Row(side, std::move(name), 8).Height(theme::Target);
+}
+
+Choice AddChoice(Object& row, std::string name, std::string_view text = {}) {
+    const kit::ButtonNode button = kit::Button(row, std::move(name), {}).Width(ChoiceWidth);
+    const kit::TextNode label = kit::LabelOf(button).FontSize(20);
+    if (!text.empty()) label->SetText(text);
+    return {button, label};
+}
+
+Ref<ui::Button> AddSwatch(Object& row, std::string name, Color color) {
+    const kit::ImageNode swatch = kit::Circle(row, std::move(name), color, 66);
+    swatch->outlineWidth = 2;
+    swatch->outlineColor = Color::White.WithAlpha(0.4f);
+    swatch->shade = Color::White.Shaded(0.8f);
+    return kit::Clickable(swatch);
+}
+
+void AddPanel(Object& body, CarPaintUIController& panel, PaintBooth& booth) {
+    const auto side = kit::Panel(body, "Side")
+                          .Tint(theme::Glass.WithAlpha(0.96f))
+                          .Width(BoothWidth)
+                          .At(Align::TopRight)
+                          .AsColumn(8, theme::Gap)
+                          .FitHeight();
+    const auto colours = AddGroup(side, "Colours", "GARAGE_COLOUR");
+    panel.redBtn = AddSwatch(colours, "Red", Color::Red);
+    panel.blueBtn = AddSwatch(colours, "Blue", Color::Blue);
+    panel.greenBtn = AddSwatch(colours, "Green", Color::Green);
+
+    // The finishes are named as the paint screen names them.
+    const auto finishes = AddGroup(side, "Finishes", "GARAGE_FINISH");
+    panel.matteBtn = AddChoice(finishes, "Matte", "Mat").button;
+    panel.metallicBtn = AddChoice(finishes, "Metallic", "Metalik").button;
+    panel.pearlBtn = AddChoice(finishes, "Pearl", "Sedef").button;
+
+    const auto vinyls = AddGroup(side, "Vinyls", "GARAGE_VINYL");
+    booth.skins[0] = AddChoice(vinyls, "Vinyl1");
+    booth.skins[1] = AddChoice(vinyls, "Vinyl2");
+    panel.skin1Btn = booth.skins[0].button;
+    panel.skin2Btn = booth.skins[1].button;
+    panel.skinOffBtn = AddChoice(vinyls, "NoVinyl", "Kapalı").button;
+
+    const auto patterns = AddGroup(side, "Patterns", "GARAGE_PATTERN");
+    booth.patterns[0] = AddChoice(patterns, "Pattern1");
+    booth.patterns[1] = AddChoice(patterns, "Pattern2");
+    panel.carbonBtn = booth.patterns[0].button;
+    panel.carbon2Btn = booth.patterns[1].button;
+    panel.secondaryOffBtn = AddChoice(patterns, "NoPattern", "Kapalı").button;
+}
+
+}  // namespace
+
+void BuildPaintScene(Scene& scene) {
+    EnsureServices(scene, SceneNames::Paint);
+    const GarageStage stage = AddGarageStage(scene);
+    const kit::PageParts page =
+        kit::Page(kit::Canvas(scene.Add("Screens")), "Booth", "GARAGE_BOOTH", kit::Backdrop::Clear);
+    // Back to the scene that led here; the garage when the booth was the first scene.
+    page.back.OnClick(&page.screen.object(), [] {
+        SceneLoadManager& loader = *SceneLoadManager::Instance;
+        loader.Back();
+        if (!loader.IsLoading()) loader.GoToGarage();
+    });
+
+    auto& booth = page.screen.Add<PaintBooth>();
+    booth.stand = stage.preview;
+    auto& panel = page.screen.Add<CarPaintUIController>();
+    booth.panel = panel;
+    AddPanel(page.body, panel, booth);
+}
+
+}  // namespace content
