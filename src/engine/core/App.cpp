@@ -110,10 +110,6 @@ void App::SetPaused(bool paused) {
     AnnounceBackground(paused);
 }
 
-bool App::HasFocus() {
-    return hasFocus;
-}
-
 void App::Shutdown() {
     Lifecycle::BroadcastToAll([](Component& component) { component.OnAppQuit(); });
     Lifecycle::DestroyScene(true);

@@ -16,7 +16,6 @@ public:
     // Both write the preferences after the callbacks when the game goes to the background.
     static void SetFocus(bool focused);
     static void SetPaused(bool paused);
-    static bool HasFocus();
     // Asks whoever runs the frames to call Shutdown.
     static void RequestQuit() { quitRequested = true; }
     static bool IsQuitRequested() { return quitRequested; }

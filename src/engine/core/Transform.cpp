@@ -35,11 +35,6 @@ void Transform::SetPose(const Pose& pose) {
     SetRotation(pose.rotation);
 }
 
-void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = Quat::AngleAxis(degrees, axis);
-    SetPose({point + turn * (Position() - point), turn * Rotation()});
-}
-
 void Transform::LookAt(Vec3 point, Vec3 up) {
     const Vec3 direction = point - Position();
     if (direction.Length() > TinyLength) SetRotation(Quat::LookRotation(direction, up));

@@ -50,7 +50,6 @@ public:
 
     // Turns about its own axes.
     void Rotate(Vec3 degrees) { SetLocalRotation((localRotation * Quat::Euler(degrees)).Normalized()); }
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
     void LookAt(Vec3 point, Vec3 up = Vec3::Up);
 
     Vec3 ToWorldPoint(Vec3 local) const { return Matrix().Point(local); }

@@ -60,12 +60,6 @@ Vec3 Quat::EulerAngles() const {
     return {pitch, ReadableDegrees(std::atan2(m[2][0], m[2][2])), ReadableDegrees(std::atan2(m[0][1], m[1][1]))};
 }
 
-void Quat::ToAngleAxis(float& degrees, Vec3& axis) const {
-    const Vec3 v{x, y, z};
-    degrees = 2 * std::atan2(v.Length(), w) * RadToDeg;
-    axis = v.Length() > 0 ? v / v.Length() : Vec3::Right;
-}
-
 Quat Quat::Normalized() const {
     const float length = std::sqrt(Dot(*this, *this));
     return length > TinyLength ? Quat(x / length, y / length, z / length, w / length) : Quat();

@@ -23,7 +23,6 @@ public:
 
     // Each in 0..360.
     Vec3 EulerAngles() const;
-    void ToAngleAxis(float& degrees, Vec3& axis) const;
     Quat Normalized() const;
     constexpr Quat Inverse() const { return {-x, -y, -z, w}; }
 

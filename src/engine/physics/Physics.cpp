@@ -53,14 +53,6 @@ std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, floa
     return nearestShape ? std::optional(Describe(*nearestShape, nearest)) : std::nullopt;
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, const QueryFilter& filter) {
-    std::vector<RaycastHit> hits;
-    ForHits(ray, 0, maxDistance, filter,
-            [&](Shape& shape, const SurfaceHit& hit) { hits.push_back(Describe(shape, hit)); });
-    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
-    return hits;
-}
-
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, const QueryFilter& filter) {
     std::vector<Ref<Collider>> found;
     ForOverlaps(Volume::Sphere(ToBullet(center), radius), filter,

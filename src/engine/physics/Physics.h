@@ -42,8 +42,6 @@ public:
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, const QueryFilter& filter = {});
     static std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance,
                                                 const QueryFilter& filter = {});
-    // One hit for each collider, nearest first.
-    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, const QueryFilter& filter = {});
     static std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, const QueryFilter& filter = {});
     static bool CheckSphere(Vec3 center, float radius, const QueryFilter& filter = {});
     // The shortest move that takes `a` out of `b`, were their objects at these poses; nothing when they are apart.

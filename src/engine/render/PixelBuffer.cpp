@@ -149,12 +149,6 @@ void PixelBuffer::FillCircle(Vec2 center, float radius, Color color) {
     FillRect(center - reach, reach * 2, color, radius);
 }
 
-void PixelBuffer::StrokeCircle(Vec2 center, float radius, float thickness, Color color) {
-    const Vec2 reach{radius + thickness, radius + thickness};
-    FillShape(center - reach, center + reach, color,
-              [&](Vec2 point) { return std::abs(Distance(point, center) - radius) - thickness * 0.5f; });
-}
-
 void PixelBuffer::StrokeLine(Vec2 from, Vec2 to, float thickness, Color color) {
     const Vec2 reach{thickness, thickness};
     FillShape(Min(from, to) - reach, Max(from, to) + reach, color,

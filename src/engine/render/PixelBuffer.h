@@ -59,7 +59,6 @@ public:
     void SetRect(int x, int y, int rectWidth, int rectHeight, Color color);
     void FillRect(Vec2 corner, Vec2 size, Color color, float cornerRadius = 0);
     void FillCircle(Vec2 center, float radius, Color color);
-    void StrokeCircle(Vec2 center, float radius, float thickness, Color color);
     void StrokeLine(Vec2 from, Vec2 to, float thickness, Color color);
     void FillPolygon(const std::vector<Vec2>& corners, Color color);
     void Draw(const PixelBuffer& source, int x, int y, Color tint = {1, 1, 1, 1});

@@ -91,11 +91,6 @@ void Prefs::Delete(std::string_view key) {
     Current().changed = true;
 }
 
-void Prefs::DeleteAll() {
-    Current().values = Json::Object();
-    Current().changed = true;
-}
-
 std::vector<std::string> Prefs::Keys() {
     return Current().values.keys;
 }

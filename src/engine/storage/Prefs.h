@@ -20,7 +20,6 @@ public:
 
     static bool Has(std::string_view key);
     static void Delete(std::string_view key);
-    static void DeleteAll();
     static std::vector<std::string> Keys();
     // Any value, as text.
     static std::string Describe(std::string_view key);
