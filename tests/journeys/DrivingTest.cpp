@@ -72,10 +72,15 @@ void SteerRight(ControlType type, bool on) {
     if (type == ControlType::STEERINGWHEEL) Drag(target, {110, -150});
 }
 
-void DriveDriftAndReverse(ControlType type) {
+void ChooseSteering(ControlType type) {
     const SettingManager::SharedData settings = SettingManager::LoadSettings();
     settings->controlType = type;
     Data::SaveData(*settings, SettingManager::SettingData::Key);
+}
+
+void DriveDriftAndReverse(ControlType type) {
+    Input::SetTiltSensor(type == ControlType::TILT);  // as on a phone
+    ChooseSteering(type);
     WaitForCar();
     PutCar(content::DriftTrackData().spawn);
     EXPECT_EQ(CanReach("Left"), type == ControlType::ARROW);
@@ -110,6 +115,16 @@ TEST(DrivingJourney, ShiftsDriftsStopsAndReversesInEachSteeringMode) {
         SCOPED_TRACE(static_cast<int>(type));
         Launch({.scene = "DriftTrack"}, [&] { DriveDriftAndReverse(type); });
     }
+}
+
+TEST(DrivingJourney, TiltOnADeviceThatCannotFeelItSteersByTheArrows) {
+    Launch({.scene = "DriftTrack"}, [] {
+        ChooseSteering(ControlType::TILT);
+        WaitForCar();
+        Hold("Right");
+        RunFor(0.5f);
+        EXPECT_GT(Vehicle().input.Steering(), 0.5f);
+    });
 }
 
 // Looks up six times a second, and knows only the arrows and the two pedals.

@@ -31,6 +31,7 @@ std::vector<Touch> touches;
 Touch primary;
 bool primaryPresent = false;
 Vec2 pointerPosition, pointerDelta;
+bool tiltSensor = false;
 
 Touch* FindTouch(int id) {
     return FindIf(touches, [&](const Touch& touch) { return touch.id == id; });
@@ -132,6 +133,10 @@ Vec3 Input::Tilt() {
     return now.tilt;
 }
 
+bool Input::HasTilt() {
+    return tiltSensor;
+}
+
 void Input::FeedTouchDown(int id, Vec2 position) {
     reports.push_back({id, TouchPhase::Began, position});
 }
@@ -161,6 +166,10 @@ void Input::FeedKey(Key key, bool down) {
 
 void Input::FeedTilt(Vec3 gravity) {
     fed.tilt = gravity;
+}
+
+void Input::SetTiltSensor(bool present) {
+    tiltSensor = present;
 }
 
 void Input::FeedReleaseAll() {

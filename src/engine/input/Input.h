@@ -56,6 +56,8 @@ public:
     static float Axis(std::string_view name);
     // Gravity on the device's screen, in g: x grows as its right edge is lowered. Zero without a sensor.
     static Vec3 Tilt();
+    // Whether the device has a sensor for it.
+    static bool HasTilt();
 
     // The platform's side. What is fed shows from the next frame on.
     static void FeedTouchDown(int id, Vec2 position);
@@ -65,6 +67,7 @@ public:
     static void FeedWheel(float notches);
     static void FeedKey(Key key, bool down);
     static void FeedTilt(Vec3 gravity);
+    static void SetTiltSensor(bool present);
     // Cancels every finger and lifts every key, as when the window loses focus.
     static void FeedReleaseAll();
     static void BeginFrame();

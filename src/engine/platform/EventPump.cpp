@@ -39,7 +39,9 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
 void OpenAccelerometer() {
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
     for (int index = 0; index < SDL_NumSensors(); index++) {
-        if (SDL_SensorGetDeviceType(index) == SDL_SENSOR_ACCEL && SDL_SensorOpen(index)) return;
+        if (SDL_SensorGetDeviceType(index) == SDL_SENSOR_ACCEL && SDL_SensorOpen(index)) {
+            return Input::SetTiltSensor(true);
+        }
     }
 }
 

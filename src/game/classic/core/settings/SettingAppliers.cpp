@@ -1,6 +1,7 @@
 #include "game/classic/core/settings/SettingAppliers.h"
 
 #include "engine/core/Lists.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "game/classic/core/settings/SettingManager.h"
@@ -38,7 +39,9 @@ void SettingLight::OnCreate() {
 void ControlSettingManager::OnEnable() {
     SettingManager::onChangeSettingData.Subscribe(this, [this](const SettingManager::SharedData& data) {
         if (!data || !InRange(SteeringTypes, static_cast<int>(data->controlType))) return;
-        const SteeringInputType type = SteeringTypes[static_cast<int>(data->controlType)];
+        SteeringInputType type = SteeringTypes[static_cast<int>(data->controlType)];
+        // Tilting a device that cannot feel it would leave the car with no steering on screen.
+        if (type == SteeringInputType::Tilt && !Input::HasTilt()) type = SteeringInputType::Arrows;
         arrow->SetActive(type == SteeringInputType::Arrows);
         steering->SetActive(type == SteeringInputType::Wheel);
         inputProvider->steeringType = type;
