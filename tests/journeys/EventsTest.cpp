@@ -50,7 +50,14 @@ TEST(Events, ADriftScoresAndPaysWhenItsComboEnds) {
     StartGame({.scene = "DriftTrack"});
     RunFor(1);
     const int before = Money();
-    ASSERT_TRUE(DriveUntil([] { return ScoreManager::Instance->CurrentScore() > 200; }, 90));
+    bool showedNothingEarned = false;
+    ASSERT_TRUE(DriveUntil(
+        [&] {
+            showedNothingEarned |= SeesText("+0");
+            return ScoreManager::Instance->CurrentScore() > 200;
+        },
+        90));
+    EXPECT_FALSE(showedNothingEarned);
     EXPECT_TRUE(SeesText("X" + std::to_string(ScoreManager::Instance->CurrentMultiplier())));
     EXPECT_EQ(Money(), before);
 
