@@ -248,6 +248,23 @@ TEST(Events, TheMissionToastCoversNeitherTheScoreNorAResult) {
     }
 }
 
+TEST(Events, AnEventsPanelsHoldTheirTurkishTexts) {
+    constexpr int Park = 2;
+    StartGame({.language = "Turkish", .scene = "City"});
+    ClearStreets();
+    RunFor(1);
+    EnterMarker(Park);
+    WaitForText("BAŞLA");
+    EXPECT_EQ(OverflowingTexts(), std::vector<std::string>{}) << "offer";
+    Tap("Start");
+    WaitForGo();
+    RunFor(1);
+    EXPECT_EQ(OverflowingTexts(), std::vector<std::string>{}) << "run";
+    DriveToTheEnd();
+    WaitForText("KAZANDIN");
+    EXPECT_EQ(OverflowingTexts(), std::vector<std::string>{}) << "result";
+}
+
 TEST(Events, LeavingFromThePauseMenuKeepsThePace) {
     OpenLevel(Career, FirstRace);
     WaitForGo();
