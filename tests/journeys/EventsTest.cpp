@@ -50,7 +50,14 @@ TEST(Events, ADriftScoresAndPaysWhenItsComboEnds) {
     StartGame({.scene = "DriftTrack"});
     RunFor(1);
     const int before = Money();
-    ASSERT_TRUE(DriveUntil([] { return ScoreManager::Instance->CurrentScore() > 200; }, 90));
+    bool showedNothingEarned = false;
+    ASSERT_TRUE(DriveUntil(
+        [&] {
+            showedNothingEarned |= SeesText("+0");
+            return ScoreManager::Instance->CurrentScore() > 200;
+        },
+        90));
+    EXPECT_FALSE(showedNothingEarned);
     EXPECT_TRUE(SeesText("X" + std::to_string(ScoreManager::Instance->CurrentMultiplier())));
     EXPECT_EQ(Money(), before);
 
@@ -239,6 +246,23 @@ TEST(Events, TheMissionToastCoversNeitherTheScoreNorAResult) {
          {"Base/Safe/Combo", "Result/Panel/Title", "Result/Panel/Body", "Result/Panel/Buttons"}) {
         EXPECT_FALSE(toast.Overlaps(box(other))) << other;
     }
+}
+
+TEST(Events, AnEventsPanelsHoldTheirTurkishTexts) {
+    constexpr int Park = 2;
+    StartGame({.language = "Turkish", .scene = "City"});
+    ClearStreets();
+    RunFor(1);
+    EnterMarker(Park);
+    WaitForText("BAŞLA");
+    EXPECT_EQ(OverflowingTexts(), std::vector<std::string>{}) << "offer";
+    Tap("Start");
+    WaitForGo();
+    RunFor(1);
+    EXPECT_EQ(OverflowingTexts(), std::vector<std::string>{}) << "run";
+    DriveToTheEnd();
+    WaitForText("KAZANDIN");
+    EXPECT_EQ(OverflowingTexts(), std::vector<std::string>{}) << "result";
 }
 
 TEST(Events, LeavingFromThePauseMenuKeepsThePace) {
