@@ -6,6 +6,7 @@
 #include "game/classic/menu/MenuFixture.h"
 #include "game/classic/menu/shell/MainGameManager.h"
 #include "game/classic/menu/shell/MainMenuCameraManager.h"
+#include "game/classic/menu/store/StorePanel.h"
 #include "game/vehicle/handling/CarProfileManager.h"
 
 using namespace engine;
@@ -49,6 +50,13 @@ TEST_F(MenuShell, EscapeAnswersAnOpenDialogAndLeavesTheScreenUnderIt) {
 TEST_F(MenuShell, HomeShowsThePlayerAndTheCar) {
     Data::SetPlayerName("Ada");
     for (const char* text : {"Ada", "Sorano", "Pipit", "165", "20,000"}) EXPECT_TRUE(SeesText(text)) << text;
+}
+
+TEST_F(MenuShell, EscapeWaitsForACaseToOpen) {
+    Taps({"Store", "Cases", "Buy2"});
+    Play("key Escape\nwait 0.5");
+    EXPECT_TRUE(StorePanel::Instance->thisPanel->Active());
+    EXPECT_FALSE(CanReach("Play"));
 }
 
 TEST_F(MenuShell, HomeShowsThePowerOfAnEngineBoughtInTheGarage) {

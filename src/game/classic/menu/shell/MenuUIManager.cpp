@@ -52,6 +52,8 @@ void MenuUIManager::MatchCanvas() const {
 void MenuUIManager::OnEscape() const {
     const Ref<InfoPanel> dialog = InfoPanel::Instance;
     if (dialog && dialog->IsOpen()) return dialog->Dismiss();
+    // Hidden while a case opens or the camera is dragged, and the back button with it.
+    if (AllUI && !AllUI->Active()) return;
     if (backButtonObj && backButtonObj->Active()) return BackButtonClick();
     if (!dialog || !dialog->thisPanel) return;
     dialog->OpenInfo("QUIT_TITLE", "QUIT_DES", App::RequestQuit, "YES", "NO");
