@@ -6,6 +6,7 @@
 #include "game/classic/menu/MenuFixture.h"
 #include "game/classic/menu/shell/MainGameManager.h"
 #include "game/classic/menu/shell/MainMenuCameraManager.h"
+#include "game/classic/menu/store/CaseOpenManager.h"
 #include "game/classic/menu/store/StorePanel.h"
 #include "game/vehicle/handling/CarProfileManager.h"
 
@@ -52,11 +53,14 @@ TEST_F(MenuShell, HomeShowsThePlayerAndTheCar) {
     for (const char* text : {"Ada", "Sorano", "Pipit", "165", "20,000"}) EXPECT_TRUE(SeesText(text)) << text;
 }
 
-TEST_F(MenuShell, EscapeWaitsForACaseToOpen) {
+TEST_F(MenuShell, EscapeWaitsForACaseToOpenAndThenHidesItsStrip) {
     Taps({"Store", "Cases", "Buy2"});
     Play("key Escape\nwait 0.5");
-    EXPECT_TRUE(StorePanel::Instance->thisPanel->Active());
     EXPECT_FALSE(CanReach("Play"));
+    Play("wait 2\nkey Escape\nwait 0.5");
+    EXPECT_FALSE(CaseOpenManager::Instance->thisPanel->Active());
+    EXPECT_TRUE(StorePanel::Instance->thisPanel->Active());
+    EXPECT_TRUE(RunUntil([] { return SeesText("YOU RECEIVED"); }, 10));
 }
 
 TEST_F(MenuShell, HomeShowsThePowerOfAnEngineBoughtInTheGarage) {

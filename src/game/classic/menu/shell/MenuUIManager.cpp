@@ -10,6 +10,7 @@
 #include "game/classic/core/widgets/InfoPanel.h"
 #include "game/classic/core/widgets/PanelOpen.h"
 #include "game/classic/menu/shell/MainMenuCameraManager.h"
+#include "game/classic/menu/store/CaseOpenManager.h"
 #include "game/missions/career/CareerSetting.h"
 
 using namespace engine;
@@ -52,6 +53,9 @@ void MenuUIManager::MatchCanvas() const {
 void MenuUIManager::OnEscape() const {
     const Ref<InfoPanel> dialog = InfoPanel::Instance;
     if (dialog && dialog->IsOpen()) return dialog->Dismiss();
+    // The strip of a case lies over the store, which must stay open until it stops; back hides it, as its own button.
+    const Ref<CaseOpenManager>& cases = CaseOpenManager::Instance;
+    if (cases && cases->thisPanel && cases->thisPanel->Active()) return cases->CaseOkeyButton();
     // Hidden while a case opens or the camera is dragged, and the back button with it.
     if (AllUI && !AllUI->Active()) return;
     if (backButtonObj && backButtonObj->Active()) return BackButtonClick();
