@@ -61,6 +61,9 @@ TEST_F(MenuShell, EscapeWaitsForACaseToOpenAndThenHidesItsStrip) {
     EXPECT_FALSE(CaseOpenManager::Instance->thisPanel->Active());
     EXPECT_TRUE(StorePanel::Instance->thisPanel->Active());
     EXPECT_TRUE(RunUntil([] { return SeesText("YOU RECEIVED"); }, 10));
+    Play("key Escape\nwait 0.5");
+    EXPECT_FALSE(SeesText("YOU RECEIVED"));
+    EXPECT_TRUE(StorePanel::Instance->thisPanel->Active());
 }
 
 TEST_F(MenuShell, HomeShowsThePowerOfAnEngineBoughtInTheGarage) {
