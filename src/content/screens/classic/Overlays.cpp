@@ -54,7 +54,8 @@ void BuildCarLoading(Object& canvas) {
     kit::Scrim(screen, "Scrim", 0.35f);
     auto& panel = screen.Add<LoadingPanel>();
     panel.panelOpen = Fading(screen);
-    const auto text = kit::Heading(screen, "Loading", "Loading").Width(400).At(Align::BottomLeft, LoadingInset, 88);
+    // Where the car will stand, and clear of the buttons at the bottom that stay on screen.
+    const auto text = kit::Heading(screen, "Loading", "Loading").Width(400).Centered().At(Align::Center);
     panel.loadingText = text;
     panel.locHelper = LocalizationHelper::AddTo(text);
 }

@@ -113,6 +113,13 @@ TEST_F(Customize, AListOpensWithThePartInUseInView) {
     EXPECT_FALSE(inUse.empty());
 }
 
+TEST_F(Customize, TheGlassLeavesNoEmptyBoxBesideTheCar) {
+    Taps({"Color", "PaintGlass"});
+    EXPECT_FALSE(FindObject("ColorTab/Settings", Inactive::Include)->IsActive());
+    Taps({"PaintRim"});
+    EXPECT_TRUE(CanReach("ColorTab/Settings/Axle/Front"));
+}
+
 TEST_F(Customize, LeavingATabAsksOnlyWhileAButtonWaitsAndDropsThePreview) {
     Taps({"BodyParts", "Hood", "NextPart", "Rims", "\"CANCEL\""});
     EXPECT_EQ(Look().currentData.hood, 1);

@@ -46,6 +46,17 @@ TEST_F(InventoryScreen, FiltersByCategoryAndRarityAndOpensUnfiltered) {
     EXPECT_EQ(Shown().size(), 7u);
 }
 
+TEST_F(InventoryScreen, AFilterThatLeavesNothingSaysSo) {
+    Taps({"Inventory"});
+    EXPECT_FALSE(SeesText("Nothing here yet"));
+    Taps({"Parts"});
+    EXPECT_TRUE(SeesText("Nothing here yet"));
+    EXPECT_EQ(OverflowingTexts(), std::vector<std::string>{});
+    Give("pipit-HOOD-2");
+    Settle();
+    EXPECT_FALSE(SeesText("Nothing here yet"));
+}
+
 TEST_F(InventoryScreen, ACardIsUsedUpOnlyTheFirstTime) {
     Give("pipit-HOOD-2", 2);
     Taps({"Inventory", "\"Pipit Hood\"", "Use"});

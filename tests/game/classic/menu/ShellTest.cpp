@@ -6,6 +6,8 @@
 #include "game/classic/menu/MenuFixture.h"
 #include "game/classic/menu/shell/MainGameManager.h"
 #include "game/classic/menu/shell/MainMenuCameraManager.h"
+#include "game/classic/menu/store/CaseOpenManager.h"
+#include "game/classic/menu/store/StorePanel.h"
 #include "game/vehicle/handling/CarProfileManager.h"
 
 using namespace engine;
@@ -49,6 +51,19 @@ TEST_F(MenuShell, EscapeAnswersAnOpenDialogAndLeavesTheScreenUnderIt) {
 TEST_F(MenuShell, HomeShowsThePlayerAndTheCar) {
     Data::SetPlayerName("Ada");
     for (const char* text : {"Ada", "Sorano", "Pipit", "165", "20,000"}) EXPECT_TRUE(SeesText(text)) << text;
+}
+
+TEST_F(MenuShell, EscapeWaitsForACaseToOpenAndThenHidesItsStrip) {
+    Taps({"Store", "Cases", "Buy2"});
+    Play("key Escape\nwait 0.5");
+    EXPECT_FALSE(CanReach("Play"));
+    Play("wait 2\nkey Escape\nwait 0.5");
+    EXPECT_FALSE(CaseOpenManager::Instance->thisPanel->Active());
+    EXPECT_TRUE(StorePanel::Instance->thisPanel->Active());
+    EXPECT_TRUE(RunUntil([] { return SeesText("YOU RECEIVED"); }, 10));
+    Play("key Escape\nwait 0.5");
+    EXPECT_FALSE(SeesText("YOU RECEIVED"));
+    EXPECT_TRUE(StorePanel::Instance->thisPanel->Active());
 }
 
 TEST_F(MenuShell, HomeShowsThePowerOfAnEngineBoughtInTheGarage) {

@@ -1,5 +1,6 @@
 #include "engine/core/App.h"
 #include "engine/storage/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/classic/core/widgets/SelectedHelper.h"
 #include "game/classic/menu/MenuFixture.h"
@@ -72,6 +73,16 @@ TEST_F(Store, ABundleGivesAllThatItHoldsAndAnAdvertisementPaysWhenWatched) {
     Taps({"Money", "Pocket Money", "Buy"});
     EXPECT_EQ(Money(), 11000);
     EXPECT_TRUE(RunUntil([] { return Money() == 12000; }, 10));
+}
+
+TEST(StoreWithoutAdvertisements, ShowsItsAdvertisementPricesDisabled) {
+    StartGame({.ads = "refused", .scene = "Menu"});
+    Settle();
+    Taps({"Store", "Money", "Pocket Money"});
+    EXPECT_FALSE(FindObject("Prices/Buy")->Get<ui::Button>()->interactable);
+    Taps({"Cases"});
+    EXPECT_FALSE(FindObject("Prices/Buy3")->Get<ui::Button>()->interactable);
+    EXPECT_TRUE(FindObject("Prices/Buy2")->Get<ui::Button>()->interactable);
 }
 
 TEST_F(Store, TheTierFilterHidesOtherCarsUntilTheTabChanges) {

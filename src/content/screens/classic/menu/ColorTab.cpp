@@ -120,9 +120,24 @@ SelectorImage& AddPatterns(Object& parent) {
     return patterns;
 }
 
+// Leaves no empty box beside the car: the glass has nothing to choose but its colour, so its target hides every
+// control of the column under the title.
+class HiddenWhenEmpty : public Component {
+public:
+    Ref<Object> column, title;
+
+    void OnLateUpdate() override {
+        bool shows = false;
+        for (const Ref<Object>& child : column->Children()) shows |= child != title && child->IsActiveSelf();
+        if (column->IsActiveSelf() != shows) column->SetActive(shows);
+    }
+};
+
 void AddSettings(ColorPanel& panel, Object& page) {
     const auto settings = SettingsColumn(page).AsColumn(6, {12, 10});
-    kit::Heading(settings, "Title", "PAINT").FontSize(20).Centered().Height(28);
+    auto& hider = page.Add<HiddenWhenEmpty>();
+    hider.column = settings.object();
+    hider.title = kit::Heading(settings, "Title", "PAINT").FontSize(20).Centered().Height(28).object();
     panel.colorSelectPanel = AddChoices(settings, "BodyColor", {{"Color1", "PAINT_FIRST"}, {"Color2", "PAINT_SECOND"}});
     panel.frontRearTypeSelector = AddAxleChoice(settings);
     panel.meterialTypeSelector = AddFinishes(settings);

@@ -82,6 +82,18 @@ void AddCategories(InventoryPanel& inventory, Object& body) {
     add("Wallet", "WALLET", "account_balance_wallet", Comsumable);
 }
 
+// Says why the grid is empty, where the filter leaves nothing to show.
+class EmptyNote : public Component {
+public:
+    Ref<Object> grid, note;
+
+    void OnLateUpdate() override {
+        bool shows = false;
+        for (const Ref<Object>& entry : grid->Children()) shows |= entry->IsActiveSelf();
+        if (note->IsActiveSelf() == shows) note->SetActive(!shows);
+    }
+};
+
 }  // namespace
 
 void BuildInventoryScreen(Object& parent, MenuUIManager& menu, NotificationItem& badge) {
@@ -110,6 +122,15 @@ void BuildInventoryScreen(Object& parent, MenuUIManager& menu, NotificationItem&
     const kit::ScrollParts grid = kit::ScrollGrid(panel, "Grid", {300, 150}, 3);
     grid.view.Fill({theme::Gap, CompactTarget + 2 * theme::Gap, theme::Gap, theme::Gap});
     inventory.inventoryContent = grid.content;
+    auto& empty = panel.Add<EmptyNote>();
+    empty.grid = grid.content.object();
+    empty.note = kit::Paragraph(panel, "Empty", "INVENTORY_EMPTY")
+                     .FontSize(22)
+                     .Tint(theme::Muted)
+                     .Centered()
+                     .Size(640, 64)
+                     .At(Align::Center, 0, 24)
+                     .object();
     // It allows for one of the two gaps between three columns.
     kit::Group(grid.viewport, "Measure").Fill({0, 0, theme::Gap, 0}).Add<InventorySizeGrid>().grid = grid.content;
 }
