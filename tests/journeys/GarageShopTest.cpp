@@ -2,6 +2,7 @@
 #include "Journey.h"
 #include "engine/core/Lists.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -227,7 +228,12 @@ TEST(GarageShops, BundlesGrantEverythingAndAPrizeSellsOnce) {
 TEST(GarageShops, TheReelStopsOnThePrizeThatWasSaved) {
     SeedPipit(5000, 1);
     InGarage([] {
-        Taps({"Store", "Warehouse"});
+        Taps({"Store", "Warehouse", "\"Gold Crate\""});
+        // The crate on the floor is dressed as the one chosen.
+        const Ref<MeshRenderer> guards = FindObject("Crate/Guards")->Get<MeshRenderer>();
+        const Color gold = guards->Block().GetColor("_BaseColor");
+        Taps({"\"Bronze Crate\""});
+        EXPECT_NE(guards->Block().GetColor("_BaseColor"), gold);
         for (const char* currency : {"\"Gem\"", "\"Money\""}) {
             Taps({"Action", currency});
             const Ref<Object> reel = FindObject("Reel");
