@@ -341,6 +341,11 @@ TEST(GarageShops, ThePaintBoothPaintsAtOnceAndForNothing) {
         EXPECT_EQ(paint.finishType, static_cast<int>(CarPaintFinishType::Metallic));
         EXPECT_EQ(paint.skinItemId, "vinyl_pipit_stripes");
         EXPECT_EQ(paint.secondaryOptionId, "camo");
+        RunFrames(1);
+        for (const char* worn : {"Metallic", "Vinyl1", "Pattern2"}) {
+            EXPECT_TRUE(FindObject(std::string(worn) + "/Selected", Inactive::Include)->IsActive()) << worn;
+        }
+        EXPECT_FALSE(FindObject("Pearl/Selected", Inactive::Include)->IsActive());
         Taps({"NoVinyl", "Back"});
         WaitForGarageScene("GarageScene");
         RunFrames(4);
