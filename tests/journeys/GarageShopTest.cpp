@@ -309,6 +309,22 @@ TEST(GarageShops, PreviewsAreNeitherFittedNorSaved) {
     });
 }
 
+TEST(GarageShops, OpeningAPrizeBringsItsCarOntoTheFloor) {
+    SaveData save;
+    save.profile = {"", "zing", 1};
+    save.item.items = {{"pipit", 1, 1}, {"zing", 1, 1}, {"pipit:hood:type3", 0, 0}};
+    Files::CreateFolder(Files::dataFolder + "/saves");
+    Files::Write(SavePath(), ToJson(save));
+    InGarage([] {
+        Taps({"Inventory", "\"Race Hood\"", "Open"});
+        EXPECT_EQ(Current(), GarageUIState::Body);
+        EXPECT_EQ(SaveOnDisk().profile.activeVehicleId, "pipit");
+        EXPECT_EQ(PreviewAdapter::Instance->GetCarTrait()->id, "pipit");
+        Taps({"\"Hood\"", "\"Race Hood\""});
+        EXPECT_EQ(ActionLabel(), "TAK");
+    });
+}
+
 TEST(GarageShops, ThePaintOffersTheOwnedVinylsOnTheBodyAlone) {
     SeedPipit(5000);
     InGarage([] {
