@@ -2,6 +2,7 @@
 #include "Journey.h"
 #include "engine/core/Lists.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -227,7 +228,12 @@ TEST(GarageShops, BundlesGrantEverythingAndAPrizeSellsOnce) {
 TEST(GarageShops, TheReelStopsOnThePrizeThatWasSaved) {
     SeedPipit(5000, 1);
     InGarage([] {
-        Taps({"Store", "Warehouse"});
+        Taps({"Store", "Warehouse", "\"Gold Crate\""});
+        // The crate on the floor is dressed as the one chosen.
+        const Ref<MeshRenderer> guards = FindObject("Crate/Guards")->Get<MeshRenderer>();
+        const Color gold = guards->Block().GetColor("_BaseColor");
+        Taps({"\"Bronze Crate\""});
+        EXPECT_NE(guards->Block().GetColor("_BaseColor"), gold);
         for (const char* currency : {"\"Gem\"", "\"Money\""}) {
             Taps({"Action", currency});
             const Ref<Object> reel = FindObject("Reel");
@@ -303,6 +309,22 @@ TEST(GarageShops, PreviewsAreNeitherFittedNorSaved) {
     });
 }
 
+TEST(GarageShops, OpeningAPrizeBringsItsCarOntoTheFloor) {
+    SaveData save;
+    save.profile = {"", "zing", 1};
+    save.item.items = {{"pipit", 1, 1}, {"zing", 1, 1}, {"pipit:hood:type3", 0, 0}};
+    Files::CreateFolder(Files::dataFolder + "/saves");
+    Files::Write(SavePath(), ToJson(save));
+    InGarage([] {
+        Taps({"Inventory", "\"Race Hood\"", "Open"});
+        EXPECT_EQ(Current(), GarageUIState::Body);
+        EXPECT_EQ(SaveOnDisk().profile.activeVehicleId, "pipit");
+        EXPECT_EQ(PreviewAdapter::Instance->GetCarTrait()->id, "pipit");
+        Taps({"\"Hood\"", "\"Race Hood\""});
+        EXPECT_EQ(ActionLabel(), "TAK");
+    });
+}
+
 TEST(GarageShops, ThePaintOffersTheOwnedVinylsOnTheBodyAlone) {
     SeedPipit(5000);
     InGarage([] {
@@ -335,6 +357,11 @@ TEST(GarageShops, ThePaintBoothPaintsAtOnceAndForNothing) {
         EXPECT_EQ(paint.finishType, static_cast<int>(CarPaintFinishType::Metallic));
         EXPECT_EQ(paint.skinItemId, "vinyl_pipit_stripes");
         EXPECT_EQ(paint.secondaryOptionId, "camo");
+        RunFrames(1);
+        for (const char* worn : {"Metallic", "Vinyl1", "Pattern2"}) {
+            EXPECT_TRUE(FindObject(std::string(worn) + "/Selected", Inactive::Include)->IsActive()) << worn;
+        }
+        EXPECT_FALSE(FindObject("Pearl/Selected", Inactive::Include)->IsActive());
         Taps({"NoVinyl", "Back"});
         WaitForGarageScene("GarageScene");
         RunFrames(4);

@@ -80,18 +80,29 @@ GarageOrbitCamera& AddOrbitCamera(Scene& scene, Object& stand) {
 constexpr Vec3 CrateSize{2.6f, 1.25f, 1.6f};
 constexpr Color CrateSteel = Color::Hex(0x39445F), CrateTrim = Color::Hex(0xFF6A13), CrateIron = Color::Hex(0x1B1F29);
 
-// A ribbed steel section of the crate, with guards on its corners.
+// A ribbed steel section of the crate.
 kit::Shape CrateSection(float height) {
     const Vec3 size = CrateSize.WithY(height), middle{0, height / 2, 0};
     kit::Shape section = kit::Box(middle, size, 0.05f).Tint(CrateSteel);
     const Vec3 rib{0.14f, height * 0.8f, size.z + 0.07f};
-    section.Add(kit::Box(middle + Vec3{0.42f, 0, 0}, rib, 0.02f)
-                    .Repeat({0.26f, 0, 0}, 3)
-                    .Mirror()
-                    .Tint(CrateSteel.Shaded(1.3f)));
+    return section.Add(kit::Box(middle + Vec3{0.42f, 0, 0}, rib, 0.02f)
+                           .Repeat({0.26f, 0, 0}, 3)
+                           .Mirror()
+                           .Tint(CrateSteel.Shaded(1.3f)));
+}
+
+// The guards on a section's corners, white so that each crate can give them its own colour.
+kit::Shape CrateGuards(float height) {
+    const Vec3 size = CrateSize.WithY(height);
     const Vec3 corner{size.x / 2 - 0.08f, height / 2, 0.08f - size.z / 2};
     const kit::Shape guard = kit::Box(corner, {0.26f, height + 0.03f, 0.26f}, 0.04f);
-    return section.Add(kit::Shape(guard).Repeat({0, 0, size.z - 0.16f}, 2).Mirror().Tint(CrateTrim));
+    return kit::Shape(guard).Repeat({0, 0, size.z - 0.16f}, 2).Mirror().Tint(Color::White);
+}
+
+void AddGuards(Object& parent, std::string name, const kit::Shape& guards, Vec3 at = {}) {
+    kit::Solid(parent, std::move(name), guards.ToMesh(), kit::materials::Satin(), at)
+        .EditBlock()
+        .SetColor("_BaseColor", CrateTrim);
 }
 
 Animator& AddCrate(Object& root) {
@@ -102,12 +113,17 @@ Animator& AddCrate(Object& root) {
     kit::Shape body = CrateSection(CrateSize.y).DarkenBelow(0, 0.6f, 0.55f);
     body.Add(kit::Box({0, 0.75f, front}, {0.52f, 0.6f, 0.14f}, 0.04f).Tint(CrateIron));
     kit::Solid(root, "Body", body.ToMesh(), kit::materials::Satin());
+    AddGuards(root, "Guards", CrateGuards(CrateSize.y).DarkenBelow(0, 0.6f, 0.55f));
     kit::Shape light = kit::Box({0, CrateSize.y + 0.02f, 0}, {CrateSize.x - 0.1f, 0.06f, CrateSize.z - 0.1f});
     light.Add(kit::Cylinder({0, 0.78f, front}, {0, 0.78f, front + 0.09f}, 0.15f, 6));
-    kit::Solid(root, "Light", light.Tint(Shine).ToMesh(), kit::materials::Glow());
+    // White, so that the crate's own colour can be given to it.
+    kit::Solid(root, "Light", light.Tint(Color::White).ToMesh(), kit::materials::Glow())
+        .EditBlock()
+        .SetColor("_BaseColor", Shine);
 
     Object& hinge = root.AddChild("Hinge", {0, CrateSize.y + 0.06f, -front});
     kit::Solid(hinge, "Lid", CrateSection(LidHeight).ToMesh(), kit::materials::Satin(), {0, 0, front});
+    AddGuards(hinge, "Lid Guards", CrateGuards(LidHeight), {0, 0, front});
     auto& animator = root.Add<Animator>();
     const Curve swing = Curve::EaseInOut({0, 0}, {OpeningSeconds, 1});
     animator.clips = {{"Open", {AnimationClip::Turn(hinge.transform(), {-75, 0, 0}, swing)}}};

@@ -7,6 +7,7 @@
 #include "game/garage/paint/VinilsShopScreen.h"
 #include "game/garage/screen/PreviewAdapter.h"
 #include "game/loadout/CarController.h"
+#include "game/loadout/paint/CarColorApplier.h"
 #include "game/services/ServiceManager.h"
 #include "game/services/item/ItemService.h"
 #include "game/services/save/ISaveService.h"
@@ -28,6 +29,7 @@ constexpr float ChoiceWidth = (BoothWidth - 2 * theme::Gap - 2 * 8) / 3;
 struct Choice {
     Ref<ui::Button> button;
     Ref<ui::Text> label;
+    Ref<Object> selected;
 };
 
 // Puts the active car on the stand, and gives the panel that car's paint, the vinyls that the player owns for it and
@@ -36,7 +38,7 @@ class PaintBooth : public Component {
 public:
     Ref<PreviewAdapter> stand;
     Ref<CarPaintUIController> panel;
-    Choice skins[2], patterns[2];
+    Choice finishes[3], skins[2], noSkin, patterns[2], noPattern;
 
     // Without a car the panel offers no vinyl and no pattern, and paints nothing.
     void OnStart() override {
@@ -56,6 +58,31 @@ public:
         panel->skin2Trait = Offer(skins[1], owned, 1);
         panel->carbonOptionId = OfferPattern(patterns[0], car, 0);
         panel->carbon2OptionId = OfferPattern(patterns[1], car, 1);
+    }
+
+    // Marks what the car wears now.
+    void OnLateUpdate() override {
+        using RuntimeChannelState = CarColorApplier::RuntimeChannelState;
+        const RuntimeChannelState* paint =
+            panel->applier ? panel->applier->GetRuntimeState(panel->paintChannel) : nullptr;
+        const auto mark = [paint](const Choice& choice, const std::function<bool(const RuntimeChannelState&)>& worn) {
+            choice.selected->SetActive(paint && worn(*paint));
+        };
+        for (int i = 0; i < 3; ++i) {
+            mark(finishes[i], [i](const auto& worn) { return worn.finishType == static_cast<CarPaintFinishType>(i); });
+        }
+        const VinilsTrait* offered[] = {panel->skin1Trait, panel->skin2Trait};
+        for (int i = 0; i < 2; ++i) {
+            mark(skins[i],
+                 [&](const auto& worn) { return worn.useSkin && offered[i] && worn.skinItemId == offered[i]->id; });
+        }
+        mark(noSkin, [](const auto& worn) { return !worn.useSkin; });
+        const std::string options[] = {panel->carbonOptionId, panel->carbon2OptionId};
+        for (int i = 0; i < 2; ++i) {
+            mark(patterns[i],
+                 [&](const auto& worn) { return !IsBlank(options[i]) && worn.secondaryOptionId == options[i]; });
+        }
+        mark(noPattern, [](const auto& worn) { return IsBlank(worn.secondaryOptionId); });
     }
 
 private:
@@ -80,10 +107,10 @@ kit::RectNode AddGroup(Object& side, std::string name, std::string_view heading)
 }
 
 Choice AddChoice(Object& row, std::string name, std::string_view text = {}) {
-    const kit::ButtonNode button = kit::Button(row, std::move(name), {}).Width(ChoiceWidth);
-    const kit::TextNode label = kit::LabelOf(button).FontSize(20);
-    if (!text.empty()) label->SetText(text);
-    return {button, label};
+    const kit::TabParts choice = kit::Tab(row, std::move(name), {});
+    choice.button.Width(ChoiceWidth);
+    if (!text.empty()) choice.label->SetText(text);
+    return {choice.button, choice.label, choice.selected.object()};
 }
 
 Ref<ui::Button> AddSwatch(Object& row, std::string name, Color color) {
@@ -108,23 +135,28 @@ void AddPanel(Object& body, CarPaintUIController& panel, PaintBooth& booth) {
 
     // The finishes are named as the paint screen names them.
     const auto finishes = AddGroup(side, "Finishes", "GARAGE_FINISH");
-    panel.matteBtn = AddChoice(finishes, "Matte", "Mat").button;
-    panel.metallicBtn = AddChoice(finishes, "Metallic", "Metalik").button;
-    panel.pearlBtn = AddChoice(finishes, "Pearl", "Sedef").button;
+    booth.finishes[0] = AddChoice(finishes, "Matte", "Mat");
+    booth.finishes[1] = AddChoice(finishes, "Metallic", "Metalik");
+    booth.finishes[2] = AddChoice(finishes, "Pearl", "Sedef");
+    panel.matteBtn = booth.finishes[0].button;
+    panel.metallicBtn = booth.finishes[1].button;
+    panel.pearlBtn = booth.finishes[2].button;
 
     const auto vinyls = AddGroup(side, "Vinyls", "GARAGE_VINYL");
     booth.skins[0] = AddChoice(vinyls, "Vinyl1");
     booth.skins[1] = AddChoice(vinyls, "Vinyl2");
     panel.skin1Btn = booth.skins[0].button;
     panel.skin2Btn = booth.skins[1].button;
-    panel.skinOffBtn = AddChoice(vinyls, "NoVinyl", "Kapalı").button;
+    booth.noSkin = AddChoice(vinyls, "NoVinyl", "Kapalı");
+    panel.skinOffBtn = booth.noSkin.button;
 
     const auto patterns = AddGroup(side, "Patterns", "GARAGE_PATTERN");
     booth.patterns[0] = AddChoice(patterns, "Pattern1");
     booth.patterns[1] = AddChoice(patterns, "Pattern2");
     panel.carbonBtn = booth.patterns[0].button;
     panel.carbon2Btn = booth.patterns[1].button;
-    panel.secondaryOffBtn = AddChoice(patterns, "NoPattern", "Kapalı").button;
+    booth.noPattern = AddChoice(patterns, "NoPattern", "Kapalı");
+    panel.secondaryOffBtn = booth.noPattern.button;
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
+#include "content/screens/garage/EachFrame.h"
 #include "content/screens/garage/GarageScreens.h"
+#include "engine/core/Text.h"
 #include "engine/render/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/garage/camera/GarageOrbitCamera.h"
 #include "game/garage/containers/ContainerShopScreen.h"
 #include "game/garage/containers/ContainerWidgets.h"
 #include "game/garage/containers/WarehouseSpinController.h"
 #include "game/garage/screen/GarageStateListeners.h"
 #include "game/garage/screen/PreviewAdapter.h"
+#include "game/services/item/ItemKinds.h"
 
 using namespace engine;
 
@@ -143,6 +147,29 @@ void AddResult(Object& cover, WarehouseSpinController& spin) {
                            .At(Align::Center, 0, -228);
 }
 
+// The crate on the floor takes the colours of the crate that is chosen, and keeps them while it is opened.
+struct CrateLook {
+    std::string_view tier;
+    Color guards, light;
+};
+constexpr CrateLook CrateLooks[] = {{"bronze", Color::Hex(0xC8692E), Color::Hex(0xFF9A4D)},
+                                    {"silver", Color::Hex(0xC3CCD8), Color::Hex(0xE4EEFF)},
+                                    {"gold", Color::Hex(0xF2B51C), Color::Hex(0xFFD84A)}};
+
+void LightTheCrate(Object& counter, const ContainerShopScreen& shop, Object& crate) {
+    const auto renderer = [&crate](const char* path) { return crate.Find(path)->Get<MeshRenderer>(); };
+    const Ref<MeshRenderer> light = renderer("Light"), guards = renderer("Guards"), lid = renderer("Hinge/Lid Guards");
+    OnEachFrame(counter, [&shop, light, guards, lid] {
+        const ContainerTrait* chosen = shop.SelectedContainer();
+        for (const CrateLook& look : CrateLooks) {
+            if (!chosen || !Contains(chosen->id, look.tier)) continue;
+            light->EditBlock().SetColor("_BaseColor", look.light);
+            guards->EditBlock().SetColor("_BaseColor", look.guards);
+            lid->EditBlock().SetColor("_BaseColor", look.guards);
+        }
+    });
+}
+
 }  // namespace
 
 void AddBundleShop(GarageShell& shell, kit::RectNode page, GarageUIState state) {
@@ -163,6 +190,7 @@ ContainerShopScreen& AddWarehouse(GarageShell& shell, kit::RectNode page, const 
     spin.mainCamera = shell.stage.warehouseCamera;
     spin.animationCamera = shell.stage.spinCamera;
     spin.animator = shell.stage.crate;
+    LightTheCrate(counter, shop, shell.stage.crate.object());
     AddReel(shell.dialogs, spin);
     AddResult(shell.dialogs, spin);
     return shop;

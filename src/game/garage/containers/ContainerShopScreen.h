@@ -39,6 +39,7 @@ public:
     void InjectAndShowContainer(const ContainerTrait* container);
     void ShowAndSelectContainer(const ContainerTrait* container);
     void OnBuyOne(CurrencyType type) { Purchase(type, true); }
+    const ContainerTrait* SelectedContainer() const { return _selectedContainer; }
 
     void OnCreate() override;
     void OnEnable() override;
