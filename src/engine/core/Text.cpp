@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 
+#include "engine/core/App.h"
 #include "engine/core/Enum.h"
 #include "engine/math/Random.h"
 
@@ -115,9 +116,11 @@ std::optional<float> ParseFloat(std::string_view text) {
 }
 
 std::string FormatGrouped(std::int64_t value) {
+    constexpr std::string_view GroupingByPoint[] = {"German", "Italian", "Portuguese", "Spanish", "Turkish"};
+    const bool byPoint = std::ranges::find(GroupingByPoint, App::systemLanguage) != std::end(GroupingByPoint);
     std::string text = std::to_string(value);
     const int firstDigit = value < 0 ? 1 : 0;
-    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, 1, ',');
+    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, 1, byPoint ? '.' : ',');
     return text;
 }
 

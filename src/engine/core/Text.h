@@ -30,7 +30,8 @@ std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
 // Rounded halves go away from zero.
-std::string FormatGrouped(std::int64_t value);             // 1,234,567
+// In groups of three as the system's language writes them: 1,234,567 in English, 1.234.567 in Turkish.
+std::string FormatGrouped(std::int64_t value);
 std::string FormatFixed(double value, int decimals);       // 2.50
 std::string FormatTrimmed(double value, int maxDecimals);  // 2.5, 3
 std::string FormatShortest(float value);                   // 0.1, 100000: never with an exponent

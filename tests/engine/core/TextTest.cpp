@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/App.h"
 #include "engine/core/DateTime.h"
 #include "support/Harness.h"
 
@@ -20,6 +21,8 @@ TEST(Text, NumberFormats) {
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
     for (const char* bad : {"", "1x", "1.5", "99999999999"}) EXPECT_FALSE(ParseInt(bad)) << bad;
     EXPECT_EQ(ParseInt(" -12 "), -12);
+    App::systemLanguage = "Turkish";
+    EXPECT_EQ(FormatGrouped(1234567), "1.234.567");
 }
 
 TEST(Clock, MovesWithTheGameAndCrossesLocalMidnight) {
