@@ -1,0 +1,151 @@
+// Every screen, reached by touch, fits the screen it is on: targets a thumb can hit, text that can be read, nothing
+// overlapping, clipped or outside the safe area, from 4:3 to 21:9 and in both languages.
+#include <fmt/core.h>
+
+#include "Journey.h"
+#include "engine/core/Text.h"
+#include "game/missions/tasks/TaskManager.h"
+#include "support/Harness.h"
+#include "support/Playtest.h"
+#include "support/Touches.h"
+
+using namespace engine;
+using namespace test;
+
+namespace {
+
+constexpr float LeastTarget = 0.09f, LeastText = 0.022f;  // of the screen's height
+
+struct Walk {
+    std::string name;
+    std::string scene;
+    std::string ads = "ok";
+    // Each is played, and then the screen is measured.
+    std::vector<std::string> stops;
+};
+
+struct View {
+    std::string name;
+    Vec2 size;
+    std::string language;
+    bool brief = false;  // also played when not soaking
+};
+
+// Long enough for fades, slides and car loads.
+constexpr std::string_view Settle = "\nwait 0.8";
+
+std::vector<std::string> Opening(std::string_view prefix, std::initializer_list<std::string_view> taps) {
+    std::vector<std::string> stops;
+    for (const std::string_view tap : taps) stops.push_back(fmt::format("{}tap {}{}", prefix, tap, Settle));
+    return stops;
+}
+
+std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// A stop of its own: the running event's clock runs out, for its result screen.
+const std::string RunOutTheClock = "# the clock runs out";
+
+const std::string ToMenu = "until scene Menu\nwait 1.5";
+const std::string ToGarage = "until scene GarageScene\nuntil text \"STORE\"\nwait 1.5";
+
+std::vector<Walk> Walks() {
+    return {
+        {"Title", "0", "ask", {"wait 1", "tap Accept\nwait 0.5"}},
+        {"MenuLists", "Menu", "ok",
+         Joined(
+             {{ToMenu}, Opening("", {"Play", "FreeDrive"}), Opening("tap Back\nwait 0.7\n", {"Career", "Special"})})},
+        {"Store", "Menu", "ok",
+         Joined({{ToMenu + "\ntap Store" + std::string(Settle)},
+                 Opening("", {"ForYou", "Specials", "Cars", "Coins", "Money", "Keys", "Other", "Cases"}),
+                 {"tap Buy2\nwait 2", "wait 10"}})},
+        {"InventoryAndMissions", "Menu", "ok",
+         Joined({{ToMenu},
+                 Opening("", {"Inventory", "Cars", "Parts", "Rims", "Wheels", "Keys", "Wallet"}),
+                 Opening("tap Back\nwait 0.7\n", {"Missions"}),
+                 Opening("", {"Weekly", "Achievements"})})},
+        {"Customize", "Menu", "ok",
+         Joined({{ToMenu}, Opening("", {"Customize", "BodyParts", "Wheels", "Rims", "Color", "Vinyl"})})},
+        {"Settings", "Menu", "ok", Joined({{ToMenu}, Opening("", {"Settings", "Controls", "Sound", "Language"})})},
+        {"City",
+         "Menu",
+         "ok",
+         {ToMenu + "\ntap Play\ntap FreeDrive\ntap City\nuntil scene City\nwait 2", "tap Pause\nwait 0.8",
+          "tap Continue\nwait 0.5\ntap Map\nwait 0.8"}},
+        {"Event",
+         "Menu",
+         "ok",
+         {ToMenu + "\ntap Play\ntap Career\ntap \"Level 1\"\nuntil scene RacingTrack\nwait 6", RunOutTheClock}},
+        {"Hangar", "Menu", "ok", {ToMenu + "\ntap Play\ntap Special\ntap \"Level 1\"\nuntil scene Hangar\nwait 3"}},
+        {"GarageStore", "GarageScene", "ok",
+         Joined(
+             {{ToGarage, "tap FirstCar\nwait 1"}, Opening("", {"ForYou", "Special", "Warehouse", "Coin", "Money"})})},
+        {"GarageCustomize", "GarageScene", "ok",
+         Joined({{ToGarage + "\ntap FirstCar\nwait 1\ntap Side/Action\nwait 1\ntap Back\nwait 1"},
+                 Opening("", {"Customize", "Body", "Wheels", "Rim", "Color", "Vinils"}),
+                 Opening("tap Back\nwait 0.8\n", {"Inventory"})})},
+    };
+}
+
+std::vector<View> Views() {
+    return {{"Square", {1024, 768}, "Turkish", true}, {"Wide", {1280, 720}, "English", true},
+            {"Widest", {1680, 720}, "Turkish", true}, {"SquareEnglish", {1024, 768}, "English"},
+            {"WideTurkish", {1280, 720}, "Turkish"},  {"WidestEnglish", {1680, 720}, "English"}};
+}
+
+// What spoils one stop, in a line each.
+std::vector<std::string> Faults(const ScreenFit& fit) {
+    std::vector<std::string> faults = fit.faults;
+    if (fit.smallestTarget < LeastTarget)
+        faults.push_back(fmt::format("{} is {:.1f} % high", fit.smallestTargetPath, fit.smallestTarget * 100));
+    if (fit.smallestText < LeastText)
+        faults.push_back(fmt::format("{} is {:.1f} % high", fit.smallestTextPath, fit.smallestText * 100));
+    return faults;
+}
+
+// The last line of a stop's script that names where it went.
+std::string Place(const std::string& stop) {
+    const std::vector<std::string> lines = Split(stop, '\n');
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        if (!line->starts_with("wait") && !line->starts_with("until text")) return *line;
+    }
+    return stop;
+}
+
+class ScreenFits : public testing::TestWithParam<std::tuple<Walk, View>> {};
+
+TEST_P(ScreenFits, EveryStop) {
+    const auto& [walk, view] = GetParam();
+    if (!view.brief && !std::getenv("SLIPANGLE_SOAK")) GTEST_SKIP() << "played only when soaking";
+    StartGame({.size = view.size, .language = view.language, .ads = walk.ads, .scene = walk.scene});
+    float leastTarget = 1, leastText = 1;
+    int faults = 0;
+    for (const std::string& stop : walk.stops) {
+        if (stop == RunOutTheClock) {
+            ASSERT_TRUE(TaskManager::Instance->currentTask);
+            TaskManager::Instance->currentTask->currentTimeSecond = 0.1f;
+            Play("wait 2");
+        } else {
+            Play(stop);
+        }
+        const ScreenFit fit = MeasureFit();
+        leastTarget = std::min(leastTarget, fit.smallestTarget);
+        leastText = std::min(leastText, fit.smallestText);
+        for (const std::string& fault : Faults(fit)) {
+            ADD_FAILURE() << Place(stop) << ": " << fault;
+            ++faults;
+        }
+    }
+    fmt::print("fit {} {}x{} {}: target {:.1f} %, text {:.1f} %, {} faults\n", walk.name, view.size.x, view.size.y,
+               view.language, leastTarget * 100, leastText * 100, faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenFits, testing::Combine(testing::ValuesIn(Walks()), testing::ValuesIn(Views())),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
+                         });
+
+}  // namespace
