@@ -28,7 +28,6 @@ struct View {
     std::string name;
     Vec2 size;
     std::string language;
-    bool brief = false;  // also played when not soaking
 };
 
 // Long enough for fades, slides and car loads.
@@ -91,9 +90,9 @@ std::vector<Walk> Walks() {
 }
 
 std::vector<View> Views() {
-    return {{"Square", {1024, 768}, "Turkish", true}, {"Wide", {1280, 720}, "English", true},
-            {"Widest", {1680, 720}, "Turkish", true}, {"SquareEnglish", {1024, 768}, "English"},
-            {"WideTurkish", {1280, 720}, "Turkish"},  {"WidestEnglish", {1680, 720}, "English"}};
+    return {{"Square", {1024, 768}, "English"},      {"Wide", {1280, 720}, "English"},
+            {"Widest", {1680, 720}, "English"},      {"SquareTurkish", {1024, 768}, "Turkish"},
+            {"WideTurkish", {1280, 720}, "Turkish"}, {"WidestTurkish", {1680, 720}, "Turkish"}};
 }
 
 // What spoils one stop, in a line each.
@@ -119,7 +118,6 @@ class ScreenFits : public testing::TestWithParam<std::tuple<Walk, View>> {};
 
 TEST_P(ScreenFits, EveryStop) {
     const auto& [walk, view] = GetParam();
-    if (!view.brief && !std::getenv("SLIPANGLE_SOAK")) GTEST_SKIP() << "played only when soaking";
     StartGame({.size = view.size, .language = view.language, .ads = walk.ads, .scene = walk.scene});
     float leastTarget = 1, leastText = 1;
     int faults = 0;
