@@ -387,8 +387,16 @@ ScreenFit MeasureFit() {
         }
         targets.emplace_back(control, shown);
     }
+    std::vector<std::pair<Ref<ui::Text>, Rect>> inked;
     for (const Ref<ui::Text>& text : ReadableTexts()) {
         if (BehindAnOverlay(*text)) continue;
+        const Rect ink = InkBox(*text);
+        for (const auto& [other, box] : inked) {
+            const Object &a = text->object(), &b = other->object();
+            if (!a.IsWithin(b) && !b.IsWithin(a) && Overlapping(ink, box))
+                fit.faults.push_back(a.Path() + " runs into " + b.Path());
+        }
+        inked.emplace_back(text, ink);
         const float share = text->Placed().fontSize * PixelsPerUnit(text->rect()) / screenHeight;
         if (share > 0.0f && share < fit.smallestText) {
             fit.smallestText = share;
