@@ -4,7 +4,11 @@
 
 #include "Journey.h"
 #include "engine/core/Text.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/missions/tasks/TaskManager.h"
+#include "game/vehicle/loading/SceneCarLoader.h"
 #include "support/Harness.h"
 #include "support/Playtest.h"
 #include "support/Touches.h"
@@ -145,5 +149,52 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFits, testing::Combine(testing::ValuesIn
                          [](const auto& info) {
                              return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
                          });
+
+// Across the screen, in pixels, from the left.
+struct Span {
+    float from = Infinity, to = -Infinity;
+};
+
+Span Across(const Object& object) {
+    Span span;
+    if (const auto rect = object.Get<ui::RectTransform>()) {
+        for (const Vec3& corner : rect->WorldCorners())
+            span = {std::min(span.from, corner.x), std::max(span.to, corner.x)};
+        return span;
+    }
+    Bounds bounds;
+    for (const Ref<Renderer>& part : object.GetAllInChildren<Renderer>()) bounds.Include(part->WorldBounds());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const float x = Camera::Main()->WorldToScreen(point).x;
+        span = {std::min(span.from, x), std::max(span.to, x)};
+    }
+    return span;
+}
+
+class MenuCamera : public testing::TestWithParam<View> {};
+
+// The box round the car reaches further than the car itself, when it is seen at an angle.
+TEST_P(MenuCamera, KeepsTheCarBetweenTheSidePanels) {
+    constexpr float BoxOvershoot = 0.06f;  // of the screen's width
+    StartGame({.size = GetParam().size, .language = GetParam().language, .scene = "Menu"});
+    Play(ToMenu + "\ntap Customize\nwait 2");
+    const Span car = Across(*SceneCarLoader::Instance->spawnedCar);
+    const Span left = Across(*FindObject("PerformanceTab/Types")), right = Across(*FindObject("CarStats/Panel"));
+    const float slack = BoxOvershoot * GetParam().size.x;
+    EXPECT_GT(car.from + slack, left.to) << car.from << " " << left.to;
+    EXPECT_LT(car.to - slack, right.from) << car.to << " " << right.from;
+}
+
+// The language changes nothing here.
+std::vector<View> Sizes() {
+    std::vector<View> views = Views();
+    std::erase_if(views, [](const View& view) { return view.language != "English"; });
+    return views;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuCamera, testing::ValuesIn(Sizes()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
