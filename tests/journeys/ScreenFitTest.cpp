@@ -1,5 +1,6 @@
 // Every screen, reached by touch, fits the screen it is on: targets a thumb can hit, text that can be read, nothing
-// overlapping, clipped or outside the safe area, from 4:3 to 21:9 and in both languages.
+// overlapping, clipped or outside the safe area, from 4:3 to 21:9 and in both languages. The menu's car stays in sight
+// between its panels, and the driving controls keep to the thumbs' corners.
 #include <fmt/core.h>
 
 #include "Journey.h"
@@ -195,6 +196,51 @@ std::vector<View> Sizes() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuCamera, testing::ValuesIn(Sizes()),
+                         [](const auto& info) { return info.param.name; });
+
+// In pixels, with y up.
+Rect ScreenBox(const std::string& name) {
+    const Ref<Object> object = FindObject(name);
+    if (!object) throw std::runtime_error(name + " is missing");
+    Rect box{{Infinity, Infinity}, {-Infinity, -Infinity}};
+    for (const Vec3& corner : object->Get<ui::RectTransform>()->WorldCorners()) {
+        box.min = {std::min(box.min.x, corner.x), std::min(box.min.y, corner.y)};
+        box.max = {std::max(box.max.x, corner.x), std::max(box.max.y, corner.y)};
+    }
+    return box;
+}
+
+class DrivingHud : public testing::TestWithParam<View> {};
+
+TEST_P(DrivingHud, LeavesEachThumbItsSideAndTheMiddleClear) {
+    constexpr float FarFromThumbs = 0.4f;  // of the screen's height
+    const Vec2 screen = GetParam().size;
+    StartGame({.size = screen, .language = GetParam().language, .scene = "Menu"});
+    Play(ToMenu + "\ntap Play\ntap FreeDrive\ntap City\nuntil scene City\nwait 2");
+    const auto lowIn = [&](const std::string& name, float from, float to) {
+        const Vec2 middle = ScreenBox(name).Center();
+        EXPECT_TRUE(middle.x > from * screen.x && middle.x < to * screen.x && middle.y < screen.y / 2) << name;
+    };
+    for (const char* steering : {"Arrows/Left", "Arrows/Right"}) lowIn(steering, 0, 0.5f);
+    for (const char* pedal : {"Throttle", "Brake", "Handbrake"}) lowIn(pedal, 0.5f, 1);
+    for (const char* away : {"Safe/Reset", "Safe/Exit"}) {
+        for (const char* thumb : {"Arrows/Left", "Arrows/Right", "Throttle", "Brake", "Handbrake"}) {
+            EXPECT_GT(Distance(ScreenBox(away).Center(), ScreenBox(thumb).Center()), FarFromThumbs * screen.y)
+                << away << " is near " << thumb;
+        }
+    }
+    const Rect middle{screen / 3, screen * (2.0f / 3)};
+    for (const char* name :
+         {"Arrows/Left", "Arrows/Right", "Throttle", "Brake", "Handbrake", "Driving/Horn", "Safe/Reset", "Safe/Exit",
+          "Safe/Camera", "Safe/Pause", "Safe/More", "Safe/Map", "Safe/Missions"}) {
+        const Rect box = ScreenBox(name);
+        const float across = std::min(box.max.x, middle.max.x) - std::max(box.min.x, middle.min.x);
+        const float up = std::min(box.max.y, middle.max.y) - std::max(box.min.y, middle.min.y);
+        EXPECT_FALSE(across > 1 && up > 1) << name << " reaches into the middle";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DrivingHud, testing::ValuesIn(Sizes()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
