@@ -12,6 +12,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/missions/hud/MiniMapUI.h"
 
 using namespace engine;
 
@@ -255,6 +256,22 @@ float PixelsPerUnit(const ui::RectTransform& rect) {
     return height > 0.0f ? BoxOf(rect.WorldCorners()).Height() / height : 0.0f;
 }
 
+// Behind a dialog's scrim: whatever takes the touches all over it, when some of that is no control.
+bool BehindAnOverlay(const ui::Text& text) {
+    bool overlaid = false;
+    for (const Vec2 point : ExposedPoints(text.rect())) {
+        const Object* hit = ui::Raycast(point);
+        if (!hit || text.object().IsWithin(*hit) || hit->IsWithin(text.object())) return false;
+        overlaid |= !hit->Get<ui::Control>();
+    }
+    return overlaid;
+}
+
+// A marker on a map stands where its place is in the world, not where a layout puts it.
+bool IsLaidOut(const ui::Control& control) {
+    return !control.object().Get<MiniMapUIObj>();
+}
+
 void PrintFit(const Arguments&) {
     const ScreenFit fit = MeasureFit();
     fmt::print("smallest target {:.1f} % {}\nsmallest text {:.1f} % {}\n", fit.smallestTarget * 100,
@@ -355,7 +372,7 @@ ScreenFit MeasureFit() {
     std::vector<std::pair<Ref<ui::Control>, Rect>> targets;
     for (const Ref<ui::Control>& control : Visible<ui::Control>()) {
         const bool bar = !control->interactable && control->object().Get<ui::Slider>();
-        if (bar || !AimAtObject(control->object()).point) continue;
+        if (bar || !IsLaidOut(*control) || !AimAtObject(control->object()).point) continue;
         const Rect shown = ShownBox(control->rect());
         const Rect whole = BoxOf(control->rect().WorldCorners());
         if (const float share = std::min(whole.Width(), whole.Height()) / screenHeight; share < fit.smallestTarget) {
@@ -370,7 +387,16 @@ ScreenFit MeasureFit() {
         }
         targets.emplace_back(control, shown);
     }
+    std::vector<std::pair<Ref<ui::Text>, Rect>> inked;
     for (const Ref<ui::Text>& text : ReadableTexts()) {
+        if (BehindAnOverlay(*text)) continue;
+        const Rect ink = InkBox(*text);
+        for (const auto& [other, box] : inked) {
+            const Object &a = text->object(), &b = other->object();
+            if (!a.IsWithin(b) && !b.IsWithin(a) && Overlapping(ink, box))
+                fit.faults.push_back(a.Path() + " runs into " + b.Path());
+        }
+        inked.emplace_back(text, ink);
         const float share = text->Placed().fontSize * PixelsPerUnit(text->rect()) / screenHeight;
         if (share > 0.0f && share < fit.smallestText) {
             fit.smallestText = share;

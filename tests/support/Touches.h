@@ -28,7 +28,8 @@ void WaitForText(std::string_view text);
 std::vector<std::string> OverflowingTexts();
 
 // How the visible interface fits the screen: its smallest target and text as shares of the screen's height, and the
-// controls that overlap one another or reach outside the safe area.
+// controls and texts that overlap one another, overflow or reach outside the safe area. Texts behind a dialog's scrim
+// and the markers on a map are left out.
 struct ScreenFit {
     float smallestTarget = 1.0f, smallestText = 1.0f;
     std::string smallestTargetPath, smallestTextPath;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -57,6 +59,14 @@ bool FellBackToNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+// Keeps its shape, but no larger than the display leaves room for, so that no edge is cut off.
+Vec2 FittedToDisplay(Vec2 size) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || size.x <= 0 || size.y <= 0) return size;
+    const float scale = std::min({1.0f, static_cast<float>(usable.w) / size.x, static_cast<float>(usable.h) / size.y});
+    return {std::floor(size.x * scale), std::floor(size.y * scale)};
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const std::string& title) {
@@ -64,7 +74,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
     if (FellBackToNoDisplay()) throw std::runtime_error("No display to open a window on");
     std::unique_ptr<Window> opened(new Window);
     const unsigned fullScreen = App::isMobile ? SDL_WINDOW_FULLSCREEN : 0;
-    opened->Create(title, Screen::Size(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullScreen);
+    opened->Create(title, FittedToDisplay(Screen::Size()),
+                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullScreen);
     SDL_SetWindowMinimumSize(opened->window, SmallestWidth, SmallestHeight);
     // A late frame tears rather than waits for the next refresh, where that is on offer.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);

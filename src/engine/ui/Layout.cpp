@@ -38,14 +38,30 @@ float ContentLength(const RectTransform& rect, Axis axis) {
     return Along(rect.Size(), axis);
 }
 
+float RoomForTexts(const RectTransform& rect) {
+    float room = 0.0f;
+    for (int i = 0; i < rect.object().ChildCount(); ++i) {
+        const Object& child = rect.object().Child(i);
+        const auto text = child.IsActive() ? child.Get<Text>() : nullptr;
+        if (!text) continue;
+        // Only a text that stretches with it asks for room; its size delta is what its margins take off.
+        const RectTransform& place = text->rect();
+        const float share = place.AnchorMax().x - place.AnchorMin().x;
+        if (share > 0.0f) room = std::max(room, (text->LeastWidth() - place.SizeDelta().x) / share);
+    }
+    return room;
+}
+
 float MinimumLength(const RectTransform& rect, Axis axis) {
     const auto* element = Enabled<LayoutElement>(rect);
-    return element ? std::max(element->Minimum(axis), 0.0f) : 0.0f;
+    if (!element) return 0.0f;
+    const float set = std::max(element->Minimum(axis), 0.0f);
+    return element->roomForTexts && axis == Axis::X ? std::max(set, RoomForTexts(rect)) : set;
 }
 
 float WantedLength(const RectTransform& rect, Axis axis) {
     const auto* element = Enabled<LayoutElement>(rect);
-    const float least = element ? std::max(element->Minimum(axis), 0.0f) : 0.0f;
+    const float least = MinimumLength(rect, axis);
     if (element && element->Preferred(axis) >= 0.0f) return std::max(least, element->Preferred(axis));
     if (Flexibility(rect, axis) > 0.0f) return least;
     return std::max(least, FitsContent(rect, axis) ? ContentLength(rect, axis) : Along(rect.Size(), axis));

@@ -33,6 +33,9 @@ class LayoutElement : public Widget {
 public:
     Vec2 flexible;  // shares of the room left over in a row (x) or a column (y)
     bool ignoreLayout = false;
+    // In a row, it is never narrower than its texts (its children) need at their smallest size, with their margins,
+    // so that a long word in one language takes room from its neighbours rather than overflowing.
+    bool roomForTexts = false;
 
     // Below 0 until set. A preferred size that an overshooting tween takes below 0 stays at 0.
     float PreferredWidth() const { return preferred.x; }

@@ -9,11 +9,20 @@ void Text::SetText(std::string_view markup) {
     if (text == markup) return;
     text = markup;
     shaped.reset();
-    if (IsActiveAndEnabled() && Get<ContentFitter>()) InvalidateLayout(rect());
+    if (!IsActiveAndEnabled()) return;
+    if (Get<ContentFitter>()) InvalidateLayout(rect());
+    RectTransform* holder = rect().Parent();
+    if (const auto element = holder ? holder->Get<LayoutElement>() : nullptr; element && element->roomForTexts) {
+        InvalidateLayout(*holder);
+    }
 }
 
 float Text::PreferredWidth() const {
     return Shaped().NaturalWidth();
+}
+
+float Text::LeastWidth() const {
+    return Shaped().LeastWidth();
 }
 
 float Text::PreferredHeight() const {

@@ -19,6 +19,7 @@ public:
 
     float PreferredWidth() const;
     float PreferredHeight() const;
+    float LeastWidth() const;
     // The glyphs as they are set in the present rectangle.
     const PlacedText& Placed() const;
 

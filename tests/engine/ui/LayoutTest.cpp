@@ -85,4 +85,21 @@ TEST(Layout, AFittedColumnGrowsWithItsGridAndItsWrappedText) {
     EXPECT_NEAR(column.Height(), 50 + 2 * 27, 0.1f);
 }
 
+TEST(Layout, ATabWithALongWordTakesRoomFromItsNeighboursUntilTheWordFits) {
+    OpenInterface([](Object& canvas) {
+        const auto row = kit::Row(canvas, "Row", 8).Size(420, 72).At(Align::BottomLeft);
+        for (const char* name : {"A", "B", "C"}) kit::Tab(row, name, "OK").button.Width(0).Grow();
+    });
+    const auto width = [](const char* name) { return Named<ui::RectTransform>(name).Width(); };
+    EXPECT_NEAR(width("A"), (420 - 16) / 3.0f, 0.1f);
+
+    auto& label = *FindObject("B/Label")->Get<ui::Text>();
+    label.SetText("ANAHTARLARIMIZ");
+    RunFrames();
+    EXPECT_GT(width("B"), width("A") + 40);
+    EXPECT_NEAR(width("A"), width("C"), 0.1f);
+    EXPECT_NEAR(width("A") + width("B") + width("C"), 420 - 16, 0.1f);
+    EXPECT_TRUE(label.Placed().fits);
+}
+
 }  // namespace

@@ -58,6 +58,9 @@ DialogParts Dialog(Object& parent, std::string name, std::string_view title, flo
 TabParts Tab(Object& parent, std::string name, std::string_view text, std::string_view icon) {
     const ButtonNode button = Button(parent, std::move(name), text, Style::Secondary, icon).Width(200);
     button->targetGraphic->color = Lerp(theme::Glass, theme::Surface, 0.4f);
+    auto& room = button.object().GetOrAdd<ui::LayoutElement>();
+    room.roomForTexts = true;
+    room.SetMinWidth(theme::LeastTarget);
 
     const ImageNode selected = Plate(button, "Selected", theme::Accent, theme::SmallRadius).Fill();
     selected->slant = theme::Slant;

@@ -74,10 +74,11 @@ ScrollParts Scroller(Object& parent, std::string name, Axis axis) {
 ButtonNode Button(Object& parent, std::string name, std::string_view text, Style style, std::string_view icon) {
     const ImageNode face = Face(parent, std::move(name), style).Size(ButtonSize.x, ButtonSize.y);
     face->slant = theme::Slant;
-    Padding room{20, 8};
+    // At a label's height the slant cuts less than this off either end, so narrow buttons keep room for words.
+    Padding room{12, 8};
     if (!icon.empty()) {
         Icon(face, icon, IconSize).At(Align::Left, theme::Margin);
-        room.left += IconSize + 8;
+        room.left = theme::Margin + IconSize + 4;
     }
     Heading(face, "Label", text).FontSize(style == Style::Primary ? 26 : 22).Centered().Fill(room);
     return Clickable(face);

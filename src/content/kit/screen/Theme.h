@@ -28,9 +28,10 @@ inline constexpr engine::Color Rare = engine::Color::Hex(0x3BA7FF);
 inline constexpr engine::Color Epic = engine::Color::Hex(0xB45CFF);
 inline constexpr engine::Color Legendary = engine::Color::Hex(0xFFB81F);
 
-inline constexpr float Gap = 16.0f;     // between neighbours
-inline constexpr float Margin = 24.0f;  // to the edge of the screen or of a panel
-inline constexpr float Target = 72.0f;  // the least height of anything touched
+inline constexpr float Gap = 16.0f;          // between neighbours
+inline constexpr float Margin = 24.0f;       // to the edge of the screen or of a panel
+inline constexpr float Target = 72.0f;       // the least height of anything touched
+inline constexpr float LeastTarget = 66.0f;  // what a target squeezed for room keeps: over 9 % of the height
 inline constexpr float Radius = 16.0f;
 inline constexpr float SmallRadius = 10.0f;
 inline constexpr float Slant = 0.166f;  // that of the italic headings

@@ -104,6 +104,12 @@ float TextLayout::NaturalWidth() const {
     return widest * style.size;
 }
 
+float TextLayout::LeastWidth() const {
+    float widest = 0.0f;
+    for (const Line& line : BreakLines(0.0f)) widest = std::max(widest, line.width);
+    return widest * (style.minSize > 0.0f ? std::min(style.minSize, style.size) : style.size);
+}
+
 float TextLayout::HeightFor(float width) const {
     return static_cast<float>(BreakLines(width / style.size).size()) * style.lineHeight * style.size;
 }

@@ -36,6 +36,9 @@ public:
     // At the style's full size: the longest line before wrapping, and the height once wrapped to `width`.
     float NaturalWidth() const;
     float HeightFor(float width) const;
+    // The least width in which it can be set: that of its widest word (or line, if it does not wrap) at the size to
+    // which it may shrink.
+    float LeastWidth() const;
 
     PlacedText Place(Vec2 box) const;
 

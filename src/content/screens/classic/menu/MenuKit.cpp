@@ -16,11 +16,11 @@ InventorySetting& ItemSetting() {
 MenuPage AddPage(Object& parent, std::string name, std::string_view title, kit::Backdrop backdrop) {
     const kit::PageParts page = kit::Page(parent, std::move(name), title, backdrop);
     page.back.Named("OwnBack").Inactive();
-    // The title gives way to the wallets at the top right, which all pages share, by shrinking.
+    // The title gives way to the wallets at the top right, which all pages share, by shrinking, and on a narrow
+    // screen by taking a second line.
     constexpr float WalletsRoom = 680;
     const float left = page.title.rect().OffsetMin().x;
     page.title.Region({0, 1}, {1, 1}, {left, theme::Gap, WalletsRoom, -theme::Gap - theme::Target});
-    page.title->style.wrap = false;
     if (backdrop == kit::Backdrop::Clear) {
         kit::EdgeShade(page.screen, Align::Top, 240, 0.85f).object().SetSiblingIndex(0);
         kit::EdgeShade(page.screen, Align::Bottom, 240).object().SetSiblingIndex(0);

@@ -82,7 +82,7 @@ void AddStages(CarCustomizePerformancePanel& panel, Object& page) {
         tab.OnClick(&panel, [&panel, i] { panel.SetStage(i); });
         kit::LabelOf(tab).FontSize(18).Dock(Align::Top, 28, {8, 8});
         kit::Number(tab, "Number", number, 38).Centered().Dock(Align::Bottom, 48, {0, 6});
-        const auto holder = kit::Group(tab, "Lock").Size(24).At(Align::BottomRight, 18, 10);
+        const auto holder = kit::Group(tab, "Lock").Size(24).At(Align::BottomRight, 10, 8);
         panel.lockStage.emplace_back(Selectable(holder, kit::Icon(holder, "lock", 24).Inactive()));
     }
 }

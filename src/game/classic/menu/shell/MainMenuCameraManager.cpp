@@ -1,5 +1,8 @@
 #include "game/classic/menu/shell/MainMenuCameraManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/App.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Time.h"
@@ -72,8 +75,17 @@ void MainMenuCameraManager::SetWarehouseCamera(bool active) const {
 
 void MainMenuCameraManager::SetZoom(float zoom) const {
     if (!currentCamera) return;
-    currentCamera->fieldOfView = fovFlag + zoomFov * zoom;
+    currentCamera->fieldOfView = FitToScreen(fovFlag + zoomFov * zoom);
     currentCamera->transform().SetLocalPosition(zoomOffsetFlag + Vec3::Forward * (zoomOffset * zoom));
+}
+
+float MainMenuCameraManager::FitToScreen(float fieldOfView) const {
+    constexpr float NarrowAspect = 4.0f / 3;
+    const Vec2 screen = Screen::Size();
+    const float aspect = screen.x / std::max(screen.y, 1.0f);
+    if (aspect >= wideAspect) return fieldOfView;
+    const float widening = Lerp(1, narrowWidening, InverseLerp(wideAspect, NarrowAspect, aspect));
+    return 2 * RadToDeg * std::atan(std::tan(fieldOfView * DegToRad / 2) * wideAspect / aspect * widening);
 }
 
 void MainMenuCameraManager::ChangeCamera() {

@@ -29,6 +29,9 @@ public:
     // Where a drag may begin, as shares of the screen.
     engine::Vec2 cameraMovePoseX{0, 1}, cameraMovePoseY{0, 1};
     float rotSmooth = 6, posSmooth = 6, zoomSmooth = 6;  // of the remaining way, a second
+    // Below this aspect the view widens to show as much across as at it, and at 4:3 by this much more, since the
+    // screens' side panels take a larger share of a narrow screen and the car must stay in sight between them.
+    float wideAspect = 16.0f / 9, narrowWidening = 1.3f;
 
     int currentCameraIndex = 0;             // unused
     float currentZoom = 0, zoomTarget = 0;  // 0..1
@@ -61,6 +64,7 @@ private:
     void WatchPresses();
     void Drag();
     float ZoomStep() const;
+    float FitToScreen(float fieldOfView) const;
     void Glide();
 
     // The last car's, for the screens that pose the camera after they have removed it.
