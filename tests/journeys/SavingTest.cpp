@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "engine/core/App.h"
 #include "engine/core/Lists.h"
@@ -87,20 +88,29 @@ std::string Damaged(const std::string& text, RandomStream& random) {
 
 TEST_P(Saving, EachFileOperationMayFailOnceOrForGoodLong) {
     AllowError("");
-    // A visit makes well under eighty operations.
-    for (int round = 0; round < ShardRounds(1, 160); ++round) {
-        const int failing = round / 2 * Shards + GetParam();
+    // In full, each operation in turn, until the index passes the last that a visit makes. The count leaves each
+    // launch in a file written past the files being failed.
+    const std::string tally = Files::dataFolder + "/operations";
+    int operations = std::numeric_limits<int>::max(), round = 0;
+    const auto failing = [&] { return round / 2 * Shards + GetParam(); };
+    for (; round < Rounds(1, 1000) && failing() < operations; ++round) {
         const bool diskFull = (round + GetParam()) % 2;
-        SCOPED_TRACE(fmt::format("operation {}, disk full: {}", failing, diskFull));
+        SCOPED_TRACE(fmt::format("operation {}, disk full: {}", failing(), diskFull));
         Restore(prefs, save);
-        Launch([&] {
+        Launch([&, failing = failing()] {
             Files::shouldFail = [=, count = -1](Files::Step step, const std::string&) mutable {
-                return step != Files::Step::Read && (diskFull ? ++count >= failing : ++count == failing);
+                if (step == Files::Step::Read) return false;
+                std::ofstream(tally) << ++count + 1;
+                return diskFull ? count >= failing : count == failing;
             };
             Spend();
         });
+        // A full disk ends a visit's saving early; a single failure does not.
+        const int seen = ParseInt(Files::Read(tally).value_or("")).value_or(0);
         ExpectWhole();
+        if (!diskFull) operations = operations == std::numeric_limits<int>::max() ? seen : std::max(operations, seen);
     }
+    fmt::print("{} launches; a visit makes {} operations\n", round, operations);
 }
 
 TEST_P(Saving, BeingKilledLeavesBothStoresWholeLong) {
