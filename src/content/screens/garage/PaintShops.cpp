@@ -126,20 +126,25 @@ void AddPaintShop(GarageShell& shell, kit::RectNode page) {
     shell.stage.preview.carPaintScreenController = shell.stage.preview.carPaintShop = paint;
     AddSlots(layout.top, paint);
     AddPresets(layout.strip, paint);
-    paint.axleSelector = AxleSelector(layout.strip);
-    paint.axleSelectorRoot = kit::Root(paint.axleSelector->object()).At(Align::TopLeft, 8);
+    // Above the swatches: front and rear, or the vinyl, as the slot has them, and the way to the fixed paints.
+    const auto choices = kit::Row(layout.strip, "Choices", 8).Dock(Align::Top, theme::Target, {8, 8, 8, 0});
+    choices.Shrinking();
+    paint.axleSelector = AxleSelector(choices);
+    paint.axleSelectorRoot = paint.axleSelector->object();
+    kit::Root(paint.axleSelector->object()).Shrinking().Least(240);
     paint.picker = AddPicker(layout.side);
     paint.finishSelector = AddCarousel<PaintFinishSelectorUI>(layout.side, "Finish");
     paint.secondarySelector = AddCarousel<PaintOptionCarouselUI>(layout.side, "Pattern");
     // Vinyls go on the body alone, which is never split front and rear: the axle selector's place is free.
-    paint.skinSelector = AddCarousel<PaintOptionCarouselUI>(layout.strip, "Vinyl");
-    kit::Root(paint.skinSelector->object()).At(Align::TopLeft, 8);
+    paint.skinSelector = AddCarousel<PaintOptionCarouselUI>(choices, "Vinyl");
+    kit::Root(paint.skinSelector->object()).Least(240);
     OnEachFrame(page, [&paint, vinyls = paint.skinSelector] {
         vinyls->object().SetActive(paint.activeSlot == CarTrait::PaintSlotId::Body);
     });
 
-    kit::Button(layout.strip, "Booth", "GARAGE_BOOTH", Style::Ghost, "format_paint")
-        .At(Align::TopRight)
+    kit::Button(choices, "Booth", "GARAGE_BOOTH", Style::Ghost, "format_paint")
+        .Width(300)
+        .Least(190)
         .OnClick(&paint, [] { Talvoric::Scene::SceneLoadManager::Instance->GoToPaint(); });
 
     const ActionParts action = ActionFooter(layout.side);
