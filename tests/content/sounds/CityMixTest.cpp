@@ -7,6 +7,8 @@
 #include "engine/audio/Synth.h"
 #include "engine/core/App.h"
 #include "engine/storage/Resources.h"
+#include "game/classic/core/records/Data.h"
+#include "game/classic/core/settings/SettingManager.h"
 #include "game/traffic-system/Scripts/PlayerInTraffic.h"
 #include "game/traffic-system/Scripts/TrafficManager.h"
 #include "game/traffic-system/Scripts/TrafficRoad.h"
@@ -46,6 +48,12 @@ private:
     std::vector<std::shared_ptr<AudioClip>> songs;
     double owed = 0;
 };
+
+float Peak(const std::vector<float>& samples) {
+    float peak = 0;
+    for (float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
 
 // Root mean square over windows of 50 ms, of what lies above the engine's lowest notes, where the ear is keenest.
 std::vector<float> BrightLevels(const std::vector<float>& samples) {
@@ -90,12 +98,25 @@ TEST(CityMix, StaysUnderFullScaleAndACrashStandsOutOverTheEngine) {
         const std::size_t crashed = ears.heard.size();
         Play("wait 1 \n release Throttle \n autopilot 6");
 
-        const float peak = std::ranges::max(ears.heard, {}, [](float sample) { return std::abs(sample); });
-        EXPECT_LT(std::abs(peak), 0.7f);
+        EXPECT_LT(Peak(ears.heard), 0.7f);
         const std::vector<float> levels = BrightLevels(ears.heard);
         const std::size_t at = crashed / (Rate / 20);
         const float before = *std::max_element(levels.begin() + at - 30, levels.begin() + at - 4);
         const float crash = *std::max_element(levels.begin() + at - 2, levels.begin() + at + 4);
         EXPECT_GT(crash, 2 * before);
+    });
+}
+
+TEST(CityMix, EverySoundOfADriftInTrafficFollowsItsVolumeSetting) {
+    Launch({.scene = "Menu"}, [] {
+        const SettingManager::SharedData settings = SettingManager::LoadSettings();
+        settings->musicVolume = settings->carVolume = settings->otherVolume = 0;
+        Data::SaveData(*settings, SettingManager::SettingData::Key);
+    });
+    Launch({.scene = "City"}, [] {
+        Ears ears;
+        Play("wait 4 \n hold Throttle \n wait 3 \n hold Handbrake \n hold Right \n wait 1.5 \n release Handbrake");
+        Play("wait 2 \n release Right \n release Throttle \n autopilot 4");
+        EXPECT_LT(Peak(ears.heard), 1e-4f);
     });
 }
