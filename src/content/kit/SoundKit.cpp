@@ -88,7 +88,8 @@ void AddNoiseBed(Wave& wave, float hertz, float resonance, float level) {
     for (std::size_t i = 0; i < wave.size(); ++i) wave[i] += noise[i];
 }
 
-void RegisterEffect(const std::string& name, float seconds, std::vector<Tone> tones, std::vector<Hiss> hisses) {
+void RegisterEffect(const std::string& name, float seconds, std::vector<Tone> tones, std::vector<Hiss> hisses,
+                    float drive) {
     Register(name, seconds, [=](Wave& wave) {
         // With room to spare no tail comes round to the start.
         const std::size_t length = wave.size();
@@ -96,6 +97,10 @@ void RegisterEffect(const std::string& name, float seconds, std::vector<Tone> to
         for (const Tone& tone : tones) Add(wave, tone);
         for (const Hiss& hiss : hisses) Add(wave, hiss);
         wave.resize(length);
+        if (drive > 1) {
+            Normalize(wave, 1);
+            for (float& sample : wave) sample = std::tanh(drive * sample);
+        }
         FadeEnds(wave);
         Normalize(wave, Peak);
     });

@@ -40,8 +40,10 @@ void Add(Wave& wave, const Hiss& hiss);
 void AddDrone(Wave& wave, float hertz, float level, Timbre timbre, float wobble = 0, int wobbles = 1);
 void AddNoiseBed(Wave& wave, float hertz, float resonance, float level);
 
-// Both register the clip as "sound/<name>".
-void RegisterEffect(const std::string& name, float seconds, std::vector<Tone> tones, std::vector<Hiss> hisses = {});
+// Both register the clip as "sound/<name>". A drive above 1 saturates the effect, which makes it denser and so louder
+// for its peak.
+void RegisterEffect(const std::string& name, float seconds, std::vector<Tone> tones, std::vector<Hiss> hisses = {},
+                    float drive = 1);
 void RegisterLoop(const std::string& name, float seconds, std::function<void(Wave&)> compose);
 
 // A registered clip by that name; it throws for an unknown one.

@@ -30,7 +30,8 @@ namespace {
 // Caster does most of the counter-steering, alike at every speed; the profile's curve adds the rest. Together they let
 // a slide fade when no arrow is pressed, so that taps decide how tight it runs.
 constexpr float SelfAligning = 0.86f;
-constexpr float SkidVolume = 0.55f;
+// The squeal goes through the car volume, as the engine does, and is heard about as loud as it.
+constexpr float SkidVolume = 1;
 constexpr float LampRate = 22;        // 1/s
 constexpr float DaytimeLamps = 1.2f;  // of 5
 constexpr Color FlameColor = Color::Hex(0xFF8A2A);

@@ -24,6 +24,8 @@ constexpr float CrashPause = 0.25f;  // s
 Ref<AudioSource> AddSource(Object& root, const char* name, const std::shared_ptr<AudioClip>& clip, bool loop) {
     if (!clip) return {};
     auto& source = root.AddChild(name).Add<AudioSource>();
+    // A car's own sounds follow the player's car volume, like its engine.
+    source.group = AudioMixer::Group("Engine");
     source.clip = clip;
     source.loop = loop;
     source.spatialBlend = 1;

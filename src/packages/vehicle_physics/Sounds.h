@@ -1,4 +1,4 @@
-// The sounds that a vehicle makes by itself. Any source may be missing.
+// The sounds that a vehicle makes by itself, through the mixer's "Engine" group. Any source may be missing.
 #pragma once
 
 #include <memory>

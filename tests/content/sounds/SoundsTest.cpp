@@ -31,5 +31,5 @@ TEST(Sounds, LoopsNeitherClickNorClip) {
         ExpectSeamless(*kit::Sound(name));
     }
     for (float rpm : {1200.0f, 6000.0f}) ExpectSeamless(*engine_sound::EngineLoop({"four"}, rpm, true));
-    ExpectSeamless(*Resources::Get<AudioClip>(content::MusicPlaylist().at(1)));
+    for (const std::string& song : content::MusicPlaylist()) ExpectSeamless(*Resources::Get<AudioClip>(song));
 }
