@@ -325,6 +325,33 @@ TEST(GarageShops, OpeningAPrizeBringsItsCarOntoTheFloor) {
     });
 }
 
+std::string ValueOf(const std::string& carousel) {
+    return FindObject(carousel + "/Value")->Get<ui::Text>()->GetText();
+}
+
+TEST(GarageShops, EachPaintSlotShowsItsOwnFinishAndPattern) {
+    SeedPipit(5000);
+    InGarage([] {
+        Taps({"Customize", "Color"});
+        EXPECT_EQ(ValueOf("Finish"), "Sedef");
+        Taps({"Pattern/Next"});
+        const std::string pattern = ValueOf("Pattern");
+        EXPECT_NE(pattern, "Kapalı");
+        Taps({"PaintRim"});
+        EXPECT_EQ(ValueOf("Finish"), "Metalik");
+        EXPECT_EQ(ValueOf("Pattern"), "Kapalı");
+        Taps({"PaintWheel"});
+        EXPECT_EQ(ValueOf("Finish"), "Mat");
+        Taps({"Finish/Next", "PaintBody"});
+        EXPECT_EQ(ValueOf("Finish"), "Sedef");
+        EXPECT_EQ(ValueOf("Pattern"), pattern);
+        // What was chosen for a slot and not yet confirmed is still shown when the player comes back to it.
+        Taps({"PaintWheel"});
+        EXPECT_EQ(ValueOf("Finish"), "Metalik");
+        EXPECT_EQ(ActionLabel(), "Onayla");
+    });
+}
+
 TEST(GarageShops, ThePaintOffersTheOwnedVinylsOnTheBodyAlone) {
     SeedPipit(5000);
     InGarage([] {
@@ -365,6 +392,8 @@ TEST(GarageShops, ThePaintBoothPaintsAtOnceAndForNothing) {
         Taps({"NoVinyl", "Back"});
         WaitForGarageScene("GarageScene");
         RunFrames(4);
+        EXPECT_EQ(Current(), GarageUIState::Color);
+        EXPECT_TRUE(CanReach("Booth"));
         const auto car = PreviewAdapter::Instance->GetCarController()->colorApplier->GetRuntimeState("Color");
         EXPECT_EQ(car->color, Color::Blue);
         EXPECT_FALSE(car->useSkin);

@@ -5,6 +5,7 @@
 #include "game/garage/paint/PaintButtons.h"
 #include "game/garage/paint/VinilsGridController.h"
 #include "game/garage/paint/VinilsShopScreen.h"
+#include "game/garage/screen/GarageUIScreenController.h"
 #include "game/garage/screen/PreviewAdapter.h"
 #include "game/garage/shops/AxleModeSelectorUI.h"
 #include "game/garage/shops/CarPartItemUI.h"
@@ -140,7 +141,10 @@ void AddPaintShop(GarageShell& shell, kit::RectNode page) {
 
     kit::Button(layout.strip, "Booth", "GARAGE_BOOTH", Style::Ghost, "format_paint")
         .At(Align::TopRight)
-        .OnClick(&paint, [] { Talvoric::Scene::SceneLoadManager::Instance->GoToPaint(); });
+        .OnClick(&paint, [] {
+            GarageUIScreenController::Instance()->RememberTab();
+            Talvoric::Scene::SceneLoadManager::Instance->GoToPaint();
+        });
 
     const ActionParts action = ActionFooter(layout.side);
     paint.commitButton = action.button;
