@@ -13,6 +13,8 @@
 #include "game/services/item/ItemService.h"
 #include "game/services/purchase/PurchaseService.h"
 #include "game/services/save/ISaveService.h"
+#include "packages/vehicle_physics/InputProvider.h"
+#include "packages/vehicle_physics/VehicleController.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -98,6 +100,46 @@ TEST_F(GarageContent, EveryCarCanShowAllOfItsPartsAndPaintAndStandsOnItsWheels) 
         test::RunFrames();
     }
     for (const auto& line : test::LogLines()) EXPECT_NE(line.level, LogLevel::Warning) << line.text;
+}
+
+class FullThrottle : public vehicle_physics::InputProvider {
+public:
+    vehicle_physics::DriverInput Read() override { return {.throttle = 1}; }
+};
+
+struct FlatOutRun {
+    float zeroTo100 = 0, top = 0;  // s, km/h
+};
+
+// From rest, flat out on flat ground, as the car is built for the road.
+FlatOutRun FlatOut(const CarTrait& trait) {
+    constexpr float Limit = 90;  // s
+    Object& car = Instantiate(trait.previewPrefab);
+    test::RunFor(1.5f);
+    const auto& vehicle = *car.Get<vehicle_physics::VehicleController>();
+    Object& driver = Object::Create("Driver");
+    driver.Add<FullThrottle>();
+    FlatOutRun run;
+    for (float time = test::FrameSeconds; time <= Limit; time += test::FrameSeconds) {
+        test::RunFrames();
+        const float kmh = vehicle.SignedSpeed() * KmhPerMetrePerSecond;
+        if (kmh >= 100 && run.zeroTo100 == 0) run.zeroTo100 = time;
+        run.top = std::max(run.top, kmh);
+    }
+    driver.Destroy();
+    car.Destroy();
+    test::RunFrames();
+    return run;
+}
+
+TEST_F(GarageContent, TheShopSaysWhatEachCarDoes) {
+    constexpr float Tolerance = 0.05f;
+    Object::Create("Ground").Add<BoxCollider>(Vec3{12000, 2, 12000}, Vec3{0, -1, 0});
+    for (const CarTrait* trait : items->AllCar()) {
+        const FlatOutRun run = FlatOut(*trait);
+        EXPECT_NEAR(run.zeroTo100, trait->accel0To100, Tolerance * trait->accel0To100) << trait->id;
+        EXPECT_NEAR(run.top, trait->maxSpeed, Tolerance * trait->maxSpeed) << trait->id;
+    }
 }
 
 }  // namespace

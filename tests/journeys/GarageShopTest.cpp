@@ -325,6 +325,33 @@ TEST(GarageShops, OpeningAPrizeBringsItsCarOntoTheFloor) {
     });
 }
 
+std::string ValueOf(const std::string& carousel) {
+    return FindObject(carousel + "/Value")->Get<ui::Text>()->GetText();
+}
+
+TEST(GarageShops, EachPaintSlotShowsItsOwnFinishAndPattern) {
+    SeedPipit(5000);
+    InGarage([] {
+        Taps({"Customize", "Color"});
+        EXPECT_EQ(ValueOf("Finish"), "Sedef");
+        Taps({"Pattern/Next"});
+        const std::string pattern = ValueOf("Pattern");
+        EXPECT_NE(pattern, "Kapalı");
+        Taps({"PaintRim"});
+        EXPECT_EQ(ValueOf("Finish"), "Metalik");
+        EXPECT_EQ(ValueOf("Pattern"), "Kapalı");
+        Taps({"PaintWheel"});
+        EXPECT_EQ(ValueOf("Finish"), "Mat");
+        Taps({"Finish/Next", "PaintBody"});
+        EXPECT_EQ(ValueOf("Finish"), "Sedef");
+        EXPECT_EQ(ValueOf("Pattern"), pattern);
+        // What was chosen for a slot and not yet confirmed is still shown when the player comes back to it.
+        Taps({"PaintWheel"});
+        EXPECT_EQ(ValueOf("Finish"), "Metalik");
+        EXPECT_EQ(ActionLabel(), "Onayla");
+    });
+}
+
 TEST(GarageShops, ThePaintOffersTheOwnedVinylsOnTheBodyAlone) {
     SeedPipit(5000);
     InGarage([] {
@@ -365,6 +392,8 @@ TEST(GarageShops, ThePaintBoothPaintsAtOnceAndForNothing) {
         Taps({"NoVinyl", "Back"});
         WaitForGarageScene("GarageScene");
         RunFrames(4);
+        EXPECT_EQ(Current(), GarageUIState::Color);
+        EXPECT_TRUE(CanReach("Booth"));
         const auto car = PreviewAdapter::Instance->GetCarController()->colorApplier->GetRuntimeState("Color");
         EXPECT_EQ(car->color, Color::Blue);
         EXPECT_FALSE(car->useSkin);
@@ -400,6 +429,34 @@ TEST(GarageShops, SlidesAndAdvertisementsOpenTheirOwnOffer) {
         ASSERT_TRUE(RunUntil([] { return Current() == GarageUIState::Warehouse; }, 6));
         Taps({"Action"});
         EXPECT_EQ(FindObject("Currencies")->GetInChildren<WarehouseBuyButton>()->priceText->GetText(), "625");
+    });
+}
+
+// A finger rests for a few frames, while the carousel may be in mid-turn.
+TEST(GarageShops, ASlideTappedWhileTheCarouselTurnsOpensAtOnce) {
+    SeedPipit(20000);
+    InGarage([] {
+        const auto slider = FindInScene<HomeCampaignSliderSnap>();
+        const auto x = [&] { return slider->content->AnchoredPosition().x; };
+        for (int frames = 0; frames < 6; ++frames) {
+            const float rest = x();
+            ASSERT_TRUE(RunUntil([&] { return x() != rest; }, 6));
+            RunFrames(frames);
+            Hold("Slides");
+            RunFrames(6);
+            Release("Slides");
+            EXPECT_NE(Current(), GarageUIState::Home) << frames;
+            Taps({"Back"});
+        }
+        Hold("Slides");
+        const float held = x();
+        RunFor(5);
+        EXPECT_EQ(x(), held);
+        Drag("Slides", {-60, 0});
+        Release("Slides");
+        RunFor(1);
+        EXPECT_EQ(Current(), GarageUIState::Home);
+        EXPECT_NEAR(std::remainder(x(), slider->viewport->Width()), 0, 0.01f);
     });
 }
 

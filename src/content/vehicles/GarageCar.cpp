@@ -29,6 +29,9 @@ constexpr const char* StockRim = "rim_five";
 constexpr const char* StockTyre = "tyre_street";
 // These cars have no drift assist, so the front wheels turn into a slide by themselves.
 constexpr float SelfAligning = 0.8f;
+// Flat out, the driven tyres slip a little and the limiter cuts in: geared to reach the shop's top speed at the
+// limiter's rpm, a car would fall short of it by this share.
+constexpr float LimiterShortfall = 0.016f;
 
 struct Handling {
     float mass = 1400;     // kg
@@ -108,7 +111,7 @@ VehicleController& AddRunningGear(Object& root, const CarTrait& trait, const Car
     const auto clip = [](const std::string& name) { return Resources::Get<AudioClip>("sound/" + name); };
     const vehicle_physics::VehicleSetup setup{.mass = handling.mass,
                                               .power = handling.power,
-                                              .topSpeed = trait.maxSpeed,
+                                              .topSpeed = trait.maxSpeed * (1 + LimiterShortfall),
                                               .frontDrive = handling.frontDrive,
                                               .axles = AxlesOf(model.wheels),
                                               .boxes = {model.collider},

@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "game/garage/paint/CarPaintUIController.h"
 #include "game/garage/paint/VinilsShopScreen.h"
+#include "game/garage/screen/GarageUIScreenController.h"
 #include "game/garage/screen/PreviewAdapter.h"
 #include "game/loadout/CarController.h"
 #include "game/loadout/paint/CarColorApplier.h"
@@ -169,6 +170,7 @@ void BuildPaintScene(Scene& scene) {
     // Back to the scene that led here; the garage when the booth was the first scene.
     page.back.OnClick(&page.screen.object(), [] {
         SceneLoadManager& loader = *SceneLoadManager::Instance;
+        GarageUIScreenController::ReopenRememberedTab();
         loader.Back();
         if (!loader.IsLoading()) loader.GoToGarage();
     });

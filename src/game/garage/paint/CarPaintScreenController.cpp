@@ -128,6 +128,8 @@ void CarPaintScreenController::SetActiveSlot(PaintSlotId slot) {
         if (tile) tile->SetState(false, false, own == slot);
     }
     SetActiveRegion(activeRegion);
+    // The finish and the pattern are a slot's own: the carousels must not go on showing the last slot's.
+    RefreshDynamicSelectorsFromCurrentState();
 }
 
 void CarPaintScreenController::SetActiveRegion(PaintRegion region) {
@@ -251,13 +253,12 @@ std::vector<PaintOptionCarouselUI::Entry> CarPaintScreenController::BuildSkinEnt
 // Runs again whenever the screen is switched on, because a new car has its paint only a moment after it was bound.
 void CarPaintScreenController::SyncWidgets() {
     SetActiveSlot(activeSlot);
-    RefreshDynamicSelectorsFromCurrentState();
 }
 
 void CarPaintScreenController::RefreshDynamicSelectorsFromCurrentState() {
     if (!colorApplier) return;
     const Committed* state = RuntimeState();
-    if (finishSelector && state) finishSelector->SetValue(state->finishType, false);
+    if (finishSelector) finishSelector->SetValue(state ? state->finishType : CarPaintFinishType::Matte, false);
     if (secondarySelector)
         secondarySelector->SetEntries(BuildSecondaryEntries(), state ? state->secondaryOptionId : "", false);
     if (skinSelector)
