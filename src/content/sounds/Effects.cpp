@@ -24,10 +24,7 @@ std::vector<Tone> Horn(float low, float high, float seconds) {
 
 void RegisterInterface() {
     RegisterEffect("click", 0.08f, {{0, 1150, 0.012f, 1, Sine, 0.7f, 0.001f}}, {{0, 3500, 0.004f, 0.25f}});
-    RegisterEffect("back", 0.14f, {{0, 720, 0.022f, 1, Sine, 0.55f}});
     RegisterEffect("tab", 0.14f, {{0, 640, 0.022f, 1, Sine, 1.7f}});
-    RegisterEffect("tick", 0.04f, {{0, 1900, 0.005f, 1, Sine, 1, 0.001f}});
-    RegisterEffect("popup", 0.4f, Tune({74, 81}, 0.06f, 0.07f));
     RegisterEffect("success", 0.8f, Tune({72, 76, 79, 84}, 0.07f, 0.13f));
     RegisterEffect("fail", 0.5f, Tune({55, 50}, 0.11f, 0.08f, Reed));
     RegisterEffect("coin", 0.6f, Tune({83, 88}, 0.07f, 0.1f));
@@ -45,7 +42,6 @@ void RegisterEvents() {
     RegisterEffect("go", 0.9f, {{0, 1320, 0.1f, 1, Bell, 1, 0.005f, 0.3f}});
     RegisterEffect("checkpoint", 0.6f, Tune({79, 86}, 0.08f, 0.1f));
     RegisterEffect("win", 1.9f, Tune({67, 72, 76, 79, 76, 79, 84}, 0.11f, 0.25f));
-    RegisterEffect("lose", 1.6f, Tune({64, 63, 62, 57}, 0.17f, 0.2f, Reed));
 }
 
 void RegisterVehicles() {
