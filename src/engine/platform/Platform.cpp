@@ -120,7 +120,10 @@ int Platform::Run(const std::string& game, const Action& start) {
         AudioDevice::Close();
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "{} cannot run. {}\n", game, failure.what());
+        const std::string message = fmt::format("{} cannot run. {}", game, failure.what());
+        fmt::print(stderr, "{}\n", message);
+        // One who started the game from an icon sees no terminal. Without a display this shows nothing.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, game.c_str(), message.c_str(), nullptr);
         return EXIT_FAILURE;
     }
 }
