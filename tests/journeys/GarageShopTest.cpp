@@ -470,18 +470,24 @@ void VisitEveryScreen() {
 }
 
 TEST(GarageShops, TheTitleLeadsInAndOutAndNoTextOverflows) {
-    const std::pair<PlaytestOptions, const char*> cases[] = {{{.size = {1024, 768}, .language = "Turkish"}, "MAĞAZA"},
-                                                             {{.size = {1680, 720}}, "STORE"}};
-    for (const auto& each : cases) {
+    struct Case {
+        PlaytestOptions options;
+        const char *store, *pipitSprint;
+    };
+    const Case cases[] = {{{.size = {1024, 768}, .language = "Turkish"}, "MAĞAZA", "6,1"},
+                          {{.size = {1680, 720}}, "STORE", "6.1"}};
+    for (const Case& each : cases) {
         Files::Delete(Files::dataFolder + "/preferences.json");
         SeedPipit(20000);
-        Launch(each.first, [&] {
+        Launch(each.options, [&] {
             for (int visit = 0; visit < 2; ++visit) {
                 Tap("Garage");
                 WaitForGarageScene("GarageScene");
-                EXPECT_TRUE(SeesText(each.second));
+                EXPECT_TRUE(SeesText(each.store));
                 VisitEveryScreen();
-                Taps({"Leave"});
+                Taps({"Store", "Cars"});
+                EXPECT_TRUE(SeesText(each.pipitSprint));
+                Taps({"Back", "Leave"});
             }
         });
     }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/screens/garage/GarageScreens.h"
 #include "game/garage/screen/PreviewAdapter.h"
 #include "game/garage/shops/CarInfoView.h"
@@ -37,6 +39,13 @@ void AddClassFilter(Object& row, CarShopGridController& shop) {
     choices.front().selected.object().SetActive(true);
 }
 
+// As the player's language writes a decimal: with a comma where it groups thousands with points.
+std::string Decimal(float value) {
+    std::string text = FormatFixed(value, 1);
+    if (FormatGrouped(1000).find('.') != std::string::npos) std::ranges::replace(text, '.', ',');
+    return text;
+}
+
 // The figures that the dealer's own panel does not tell.
 void AddFigures(Object& side, const PreviewAdapter& preview) {
     constexpr float FastestKmh = 340, SlowestSprint = 11;
@@ -47,7 +56,7 @@ void AddFigures(Object& side, const PreviewAdapter& preview) {
         if (!car) return;
         speed.value->SetText(FormatFixed(car->maxSpeed, 0));
         speed.bar->SetValue(car->maxSpeed / FastestKmh);
-        sprint.value->SetText(FormatFixed(car->accel0To100, 1));
+        sprint.value->SetText(Decimal(car->accel0To100));
         sprint.bar->SetValue(1 - car->accel0To100 / SlowestSprint);
     });
 }
