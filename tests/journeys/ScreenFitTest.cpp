@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
+#include "game/classic/menu/missions/TaskPanel.h"
 #include "game/missions/tasks/TaskManager.h"
 #include "game/vehicle/loading/SceneCarLoader.h"
 #include "support/Harness.h"
@@ -242,5 +243,26 @@ TEST_P(DrivingHud, LeavesEachThumbItsSideAndTheMiddleClear) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, DrivingHud, testing::ValuesIn(Sizes()),
                          [](const auto& info) { return info.param.name; });
+
+class Toasts : public testing::TestWithParam<View> {};
+
+// A guided event's instruction and a mission's toast at once, over the hangar's run.
+TEST_P(Toasts, CoverNoControlNorAnEventsRows) {
+    StartGame({.size = GetParam().size, .language = GetParam().language, .scene = "Menu"});
+    Play(ToMenu + "\ntap Play\ntap Special\ntap \"Level 1\"\nuntil scene Hangar\nwait 1");
+    FindObject("MissionPanel")->Get<TaskPanel>()->SetNotification("Drive 10 km");
+    Play("wait 0.5");
+    const Rect toast = ScreenBox("Toasts/Toast(Clone)"), mission = ScreenBox("MissionToast/Holder");
+    EXPECT_FALSE(toast.Overlaps(mission));
+    for (const char* name : {"Run/Safe/Info", "Safe/Wallet", "Safe/Combo", "Safe/Map", "Safe/Missions", "Safe/Pause",
+                             "Safe/More", "Safe/Exit", "Safe/Camera", "Safe/Reset", "Safe/Uncouple"}) {
+        if (!FindObject(name)) continue;
+        const Rect other = ScreenBox(name);
+        EXPECT_FALSE(toast.Overlaps(other)) << "the toast covers " << name;
+        EXPECT_FALSE(mission.Overlaps(other)) << "the mission's toast covers " << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Toasts, testing::ValuesIn(Views()), [](const auto& info) { return info.param.name; });
 
 }  // namespace
