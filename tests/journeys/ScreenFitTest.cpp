@@ -189,6 +189,16 @@ TEST_P(MenuCamera, KeepsTheCarBetweenTheSidePanels) {
     EXPECT_LT(car.to - slack, right.from) << car.to << " " << right.from;
 }
 
+// Home has nothing beside the car, so a narrow screen need not shrink it as much as the screens with side panels do.
+TEST_P(MenuCamera, ShowsTheCarLargeAtHome) {
+    constexpr float LeastAcross = 0.75f;  // of the screen's height
+    StartGame({.size = GetParam().size, .language = GetParam().language, .scene = "Menu"});
+    Play(ToMenu);
+    const Span car = Across(*SceneCarLoader::Instance->spawnedCar);
+    EXPECT_GT((car.to - car.from) / GetParam().size.y, LeastAcross);
+    EXPECT_TRUE(car.from > 0 && car.to < GetParam().size.x) << car.from << " " << car.to;
+}
+
 // The language changes nothing here.
 std::vector<View> Sizes() {
     std::vector<View> views = Views();
