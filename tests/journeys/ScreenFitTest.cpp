@@ -254,6 +254,23 @@ TEST_P(DrivingHud, LeavesEachThumbItsSideAndTheMiddleClear) {
 INSTANTIATE_TEST_SUITE_P(Screens, DrivingHud, testing::ValuesIn(Sizes()),
                          [](const auto& info) { return info.param.name; });
 
+class PaintPicker : public testing::TestWithParam<View> {};
+
+// Its sliders long enough to set a colour with a thumb, and the picker low, under the columns beside the car.
+TEST_P(PaintPicker, KeepsLongSlidersUnderTheSideColumns) {
+    constexpr float LeastTrack = 0.25f;  // of the screen's height
+    StartGame({.size = GetParam().size, .language = GetParam().language, .scene = "Menu"});
+    Play(ToMenu + "\ntap Customize\nwait 0.8\ntap Color\nwait 1");
+    const Rect picker = ScreenBox("ColorTab/Picker");
+    for (const char* slider : {"Sliders/Hue/Track", "Sliders/Saturation/Track", "Sliders/Brightness/Track"})
+        EXPECT_GT(ScreenBox(slider).Width() / GetParam().size.y, LeastTrack) << slider;
+    for (const char* column : {"ColorTab/Targets", "ColorTab/Settings"})
+        EXPECT_FALSE(picker.Overlaps(ScreenBox(column))) << column;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PaintPicker, testing::ValuesIn(Sizes()),
+                         [](const auto& info) { return info.param.name; });
+
 class Toasts : public testing::TestWithParam<View> {};
 
 // A guided event's instruction and a mission's toast at once, over the hangar's run.
