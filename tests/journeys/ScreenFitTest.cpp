@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
+#include "game/classic/menu/missions/TaskPanel.h"
 #include "game/missions/tasks/TaskManager.h"
 #include "game/vehicle/loading/SceneCarLoader.h"
 #include "support/Harness.h"
@@ -188,6 +189,16 @@ TEST_P(MenuCamera, KeepsTheCarBetweenTheSidePanels) {
     EXPECT_LT(car.to - slack, right.from) << car.to << " " << right.from;
 }
 
+// Home has nothing beside the car, so a narrow screen need not shrink it as much as the screens with side panels do.
+TEST_P(MenuCamera, ShowsTheCarLargeAtHome) {
+    constexpr float LeastAcross = 0.75f;  // of the screen's height
+    StartGame({.size = GetParam().size, .language = GetParam().language, .scene = "Menu"});
+    Play(ToMenu);
+    const Span car = Across(*SceneCarLoader::Instance->spawnedCar);
+    EXPECT_GT((car.to - car.from) / GetParam().size.y, LeastAcross);
+    EXPECT_TRUE(car.from > 0 && car.to < GetParam().size.x) << car.from << " " << car.to;
+}
+
 // The language changes nothing here.
 std::vector<View> Sizes() {
     std::vector<View> views = Views();
@@ -242,5 +253,43 @@ TEST_P(DrivingHud, LeavesEachThumbItsSideAndTheMiddleClear) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, DrivingHud, testing::ValuesIn(Sizes()),
                          [](const auto& info) { return info.param.name; });
+
+class PaintPicker : public testing::TestWithParam<View> {};
+
+// Its sliders long enough to set a colour with a thumb, and the picker low, under the columns beside the car.
+TEST_P(PaintPicker, KeepsLongSlidersUnderTheSideColumns) {
+    constexpr float LeastTrack = 0.25f;  // of the screen's height
+    StartGame({.size = GetParam().size, .language = GetParam().language, .scene = "Menu"});
+    Play(ToMenu + "\ntap Customize\nwait 0.8\ntap Color\nwait 1");
+    const Rect picker = ScreenBox("ColorTab/Picker");
+    for (const char* slider : {"Sliders/Hue/Track", "Sliders/Saturation/Track", "Sliders/Brightness/Track"})
+        EXPECT_GT(ScreenBox(slider).Width() / GetParam().size.y, LeastTrack) << slider;
+    for (const char* column : {"ColorTab/Targets", "ColorTab/Settings"})
+        EXPECT_FALSE(picker.Overlaps(ScreenBox(column))) << column;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PaintPicker, testing::ValuesIn(Sizes()),
+                         [](const auto& info) { return info.param.name; });
+
+class Toasts : public testing::TestWithParam<View> {};
+
+// A guided event's instruction and a mission's toast at once, over the hangar's run.
+TEST_P(Toasts, CoverNoControlNorAnEventsRows) {
+    StartGame({.size = GetParam().size, .language = GetParam().language, .scene = "Menu"});
+    Play(ToMenu + "\ntap Play\ntap Special\ntap \"Level 1\"\nuntil scene Hangar\nwait 1");
+    FindObject("MissionPanel")->Get<TaskPanel>()->SetNotification("Drive 10 km");
+    Play("wait 0.5");
+    const Rect toast = ScreenBox("Toasts/Toast(Clone)"), mission = ScreenBox("MissionToast/Holder");
+    EXPECT_FALSE(toast.Overlaps(mission));
+    for (const char* name : {"Run/Safe/Info", "Safe/Wallet", "Safe/Combo", "Safe/Map", "Safe/Missions", "Safe/Pause",
+                             "Safe/More", "Safe/Exit", "Safe/Camera", "Safe/Reset", "Safe/Uncouple"}) {
+        if (!FindObject(name)) continue;
+        const Rect other = ScreenBox(name);
+        EXPECT_FALSE(toast.Overlaps(other)) << "the toast covers " << name;
+        EXPECT_FALSE(mission.Overlaps(other)) << "the mission's toast covers " << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Toasts, testing::ValuesIn(Views()), [](const auto& info) { return info.param.name; });
 
 }  // namespace

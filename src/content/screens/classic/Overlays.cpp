@@ -18,7 +18,7 @@ namespace content {
 namespace {
 
 constexpr int OverlayOrder = 100, AdOrder = 200;
-constexpr float ToastWidth = 520, LoadingInset = 64;
+constexpr float LoadingInset = 64;
 
 void BuildDialog(Object& canvas) {
     const kit::DialogParts parts = kit::Dialog(canvas, "Dialog", {});
@@ -70,8 +70,10 @@ void BuildToast(Object& root) {
     const auto face = kit::Panel(toast, "Face").Fill();
     face.Add<ui::Mask>();
     kit::Icon(face, "info", 28, theme::Accent).At(Align::Left, theme::Gap);
-    const auto message =
-        kit::Paragraph(face, "Message").Size(ToastWidth - 72, 56).At(Align::Left, 56).Aligned(Align::Left);
+    const auto message = kit::Paragraph(face, "Message")
+                             .Size(ToastWidth - ToastMessageInset, 56)
+                             .At(Align::Left, 56)
+                             .Aligned(Align::Left);
     item.messageText = message.Tint(theme::Ink);
     item.locHelper = LocalizationHelper::AddTo(message);
 }
@@ -123,12 +125,13 @@ void BuildOverlays(Object& root) {
     sceneLoad.loadingText = LoadingBackdrop(leaving);
 }
 
-void BuildToasts(Object& safeArea) {
+kit::RectNode BuildToasts(Object& safeArea) {
     const auto toasts = kit::Column(safeArea, "Toasts", 8, Align::Top).Size(ToastWidth, 216).At(Align::Top, 0, 120);
     auto& manager = toasts.Add<GameNotificationManager>();
     manager.notificationContainer = toasts;
     manager.notificationPrefab = Template("Toast", BuildToast);
     toasts.Add<NotificationManager>().blinkPrefab = Template("Blink", BuildBlink);
+    return toasts;
 }
 
 void BuildLoaderScreen(Object& root, SceneLoaderManager& loader) {

@@ -9,8 +9,10 @@ namespace content {
 
 // The dialog, the car-loading overlay and the loading screen, on a canvas of their own above all others.
 void BuildOverlays(engine::Object& root);
-// The toasts, top centre in the safe area, and the manager of blinking prompts.
-void BuildToasts(engine::Object& safeArea);
+// The widest a toast grows, and how much of that its message leaves to the icon and the ends.
+inline constexpr float ToastWidth = 520, ToastMessageInset = 72;
+// The toasts, top centre in the safe area, and the manager of blinking prompts. Gives the column of toasts.
+kit::RectNode BuildToasts(engine::Object& safeArea);
 // The loader scene's screen, wired to its manager.
 void BuildLoaderScreen(engine::Object& root, SceneLoaderManager& loader);
 // The name of the game, 720 by 120.

@@ -112,7 +112,7 @@ void AddSplit(Object& column, TaskManagerUI& hud) {
 PanelOpen& AddRun(Object& parent, TaskManagerUI& hud) {
     const auto screen = kit::Screen(parent, "Run");
     const auto safe = kit::Safe(screen);
-    const auto column = kit::Column(safe, "Info", 8).Size(312, 264).At(Align::TopLeft, theme::Margin, 104);
+    const auto column = kit::Column(safe, "Info", 8).Size(EventRowsWidth, 264).At(Align::TopLeft, theme::Margin, 104);
     AddInfoRows(column, hud);
     AddSplit(column, hud);
 

@@ -6,6 +6,8 @@
 #include "content/screens/classic/SettingsScreen.h"
 #include "content/screens/classic/Widgets.h"
 #include "content/screens/missions/HudParts.h"
+#include "engine/ui/Layout.h"
+#include "game/classic/core/notifications/GameNotificationManager.h"
 #include "game/classic/core/notifications/NotificationItem.h"
 #include "game/classic/core/widgets/PanelOpen.h"
 #include "game/classic/menu/missions/TaskPanel.h"
@@ -24,6 +26,57 @@ namespace {
 
 constexpr float ButtonPitch = theme::Target + 8;
 constexpr float BelowMinimap = theme::Gap + MinimapSize + 8;
+
+// The lane that toasts keep to: below the wallets, right of an event's rows and left of the minimap and the buttons
+// under it, so that a toast covers no control and nothing that a run shows at any aspect.
+constexpr float LaneTop = theme::Gap + WalletHeight + 8, LaneLeft = theme::Margin + EventRowsWidth + theme::Gap,
+                LaneRight = theme::Margin + MinimapSize + theme::Gap;
+constexpr float MissionToastWidth = 424, MissionToastCorner = 8, ToastHeight = 64, ToastSpacing = 8;
+
+// Centres the toasts on the screen where the lane has room for that, and in the lane where it has not, as wide as
+// the lane allows. The mission's toast comes under those that are open.
+class ToastLane : public Component {
+public:
+    Ref<ui::RectTransform> safe, toasts, missionToast;
+    Ref<PanelOpen> driving;
+
+    void OnLateUpdate() override {
+        const float room = safe->Width() - LaneLeft - LaneRight;
+        const float width = std::min(ToastWidth, room);
+        toasts->SetAnchoredPosition({Across(width), -LaneTop});
+        toasts->SetSize(ui::Axis::X, width);
+        int open = 0;
+        for (const Ref<Object>& child : toasts->object().Children()) {
+            const auto toast = child->Get<GameNotificationItem>();
+            if (!toast) continue;
+            // One that opened before the lane was measured, or that overshoots as it opens, keeps to it too.
+            toast->maxWidth = width;
+            if (toast->layoutElement->PreferredWidth() > width) toast->layoutElement->SetPreferredWidth(width);
+            auto& message = ui::RectTransform::Of(toast->messageText->object());
+            if (message.Width() != width - ToastMessageInset) message.SetSize(ui::Axis::X, width - ToastMessageInset);
+            open += child->IsActiveSelf() ? 1 : 0;
+        }
+        PlaceMissionToast(std::min(MissionToastWidth, room), open);
+    }
+
+private:
+    // While the driving controls are away, as under an event's result, the corner over the wallets is free.
+    void PlaceMissionToast(float width, int open) const {
+        missionToast->SetSize(ui::Axis::X, width);
+        if (!driving->Active()) {
+            missionToast->SetAnchoredPosition({safe->Width() / 2 - theme::Margin - width / 2, -MissionToastCorner});
+            return;
+        }
+        missionToast->SetAnchoredPosition(
+            {Across(width), -LaneTop - static_cast<float>(open) * (ToastHeight + ToastSpacing)});
+    }
+
+    // From the middle of the screen to the middle of a toast so wide.
+    float Across(float width) const {
+        const float middle = safe->Width() / 2;
+        return std::clamp(middle, LaneLeft + width / 2, safe->Width() - LaneRight - width / 2) - middle;
+    }
+};
 
 kit::ButtonNode InTopRow(kit::ButtonNode button, int place) {
     return button.At(Align::TopLeft, theme::Margin + ButtonPitch * static_cast<float>(place), theme::Gap).CenterPivot();
@@ -86,7 +139,7 @@ NotificationItem& AddDrivingHud(Object& canvas, GameUIManager& shell, GameManger
     InTopRow(player.exit, 2);
     InTopRow(player.camera, 3);
     InTopRow(player.reset, 4);
-    BuildToasts(safe);
+    safe.Add<ToastLane>().toasts = BuildToasts(safe).rect();
     AddDrawers(safe, shell, player.controls);
     AddTrailerButton(safe, shell);
 
@@ -131,8 +184,13 @@ GameUIManager& BuildGameHud(Object& root, GameManger::Map map) {
     TaskPanel& missions = BuildMissionScreen(canvas);
     missions.menuButtonNotification = badge;
     // Clear of the score at the top and of what an event's result says.
-    kit::RectNode(ui::RectTransform::Of(*missions.notificationPanel->object().Parent()))
-        .At(Align::TopRight, theme::Margin, 8);
+    const auto holder = kit::RectNode(ui::RectTransform::Of(*missions.notificationPanel->object().Parent()));
+    holder.At(Align::Top);
+    Object& safe = *canvas.object().Find("Base/Safe");
+    auto& lane = *safe.Get<ToastLane>();
+    lane.safe = ui::RectTransform::Of(safe);
+    lane.missionToast = holder.rect();
+    lane.driving = shell.basePanel;
     shell.taskPanel = missions.panelOpen;
 
     // It lies over the pause button, which is out of use whenever there is something to go back from.

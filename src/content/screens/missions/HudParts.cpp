@@ -172,7 +172,7 @@ void BuildDashboard(Object& safe) {
 }
 
 void BuildWallet(Object& safe) {
-    const auto wallet = kit::Group(safe, "Wallet").Size(184, 128);
+    const auto wallet = kit::Group(safe, "Wallet").Size(184, WalletHeight);
     wallet.At(Align::TopRight, theme::Margin + MinimapSize + 8, theme::Gap);
     auto& coins = wallet.Add<CoinPanel>();
     const auto chip = [&wallet](std::string name, std::string_view itemType, float top) {

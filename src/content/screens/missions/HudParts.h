@@ -10,6 +10,8 @@ class ScoreUI;
 namespace content {
 
 inline constexpr float MinimapSize = 176;
+// The wallets at the top right, with room for what they gain; a running event's rows at the left.
+inline constexpr float WalletHeight = 128, EventRowsWidth = 312;
 
 // A dark backing that lets touches through to the scene.
 kit::ImageNode HudPlate(engine::Object& parent, std::string name);

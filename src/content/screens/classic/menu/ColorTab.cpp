@@ -13,6 +13,12 @@ using ColorPanel = CarCustomizeColorPanel;
 
 constexpr float PickerHeight = 2 * CompactTarget + 24, StripRadius = 8;
 constexpr Vec2 PatternSize{128, CompactTarget};
+constexpr float TargetsWidth = 184, TargetsInset = 4;
+constexpr float SwatchSpacing = 3, CodeWidth = 112, PickerPadding = 8, PickerSpacing = 6;
+constexpr int SwatchCount = 10;
+// All swatches on one line beside the colour's code, so that the picker stays two targets high.
+constexpr float OneLineWidth =
+    2 * PickerPadding + SwatchCount * CompactTarget + (SwatchCount - 1) * SwatchSpacing + PickerSpacing + CodeWidth;
 
 // Its track is left bare, for a strip of colour.
 kit::SliderNode AddColorSlider(Object& row, std::string name, std::string_view text) {
@@ -65,17 +71,16 @@ void AddSwatches(ColorPanel& panel, Object& picker) {
         {"White", 0xFFFFFF}, {"Black", 0x000000}, {"Red", 0xFF0000},  {"Orange", 0xFF6A00}, {"Yellow", 0xFFD400},
         {"Green", 0x2BFF00}, {"Cyan", 0x00E5FF},  {"Blue", 0x0055FF}, {"Violet", 0x8800FF}, {"Pink", 0xFF0099}};
     // As many to a line as the screen has room for, each a whole target.
-    constexpr float Spacing = 3;
-    const auto row = kit::Row(picker, "Swatches", 6).Height(CompactTarget).FitHeight();
+    const auto row = kit::Row(picker, "Swatches", PickerSpacing).Height(CompactTarget).FitHeight();
     const auto grid =
-        kit::Group(row, "Colors").Width(0).Grow().AsGrid({CompactTarget, CompactTarget}, 0, Spacing).FitHeight();
+        kit::Group(row, "Colors").Width(0).Grow().AsGrid({CompactTarget, CompactTarget}, 0, SwatchSpacing).FitHeight();
     for (const auto& [name, rgb] : swatches) {
         const auto swatch = kit::Plate(grid, name, Color::Hex(rgb), theme::SmallRadius);
         swatch->outlineWidth = 1.5f;
         swatch->outlineColor = Color::White.WithAlpha(0.3f);
         kit::Clickable(swatch).OnClick(&panel, [&panel, image = &*swatch] { panel.ColorButton(*image); });
     }
-    const auto code = kit::Card(row, "Code").Size(112, CompactTarget).AsRow(2, {}, Align::Center);
+    const auto code = kit::Card(row, "Code").Size(CodeWidth, CompactTarget).AsRow(2, {}, Align::Center);
     kit::Number(code, "Sign", "#", 20).Tint(theme::Muted).FitWidth();
     panel.colorCode = kit::Number(code, "Digits", {}, 20).FitWidth();
 }
@@ -149,24 +154,48 @@ void AddSettings(ColorPanel& panel, Object& page) {
     panel.uvSlider->onValueChanged.Bind(&panel, &ColorPanel::OnChangeTextureScaleSlider);
 }
 
+// Between the side columns where that leaves the swatches one line, as on a wide screen; elsewhere under both
+// columns from edge to edge, where the sliders are long and the picker stays low, clear of the car.
+class PickerPlacement : public Component {
+public:
+    Ref<ui::RectTransform> page, picker;
+
+    void OnLateUpdate() override {
+        const float between = page->Width() - (TargetsInset + TargetsWidth + theme::Gap) - (SettingsWidth + theme::Gap);
+        const bool spans = between < OneLineWidth;
+        if (spans == spanning && placed) return;
+        placed = true;
+        spanning = spans;
+        const Vec2 min = picker->OffsetMin(), max = picker->OffsetMax();
+        const float left = spans ? TargetsInset : page->Width() - between - SettingsWidth - theme::Gap;
+        const float right = spans ? TargetsInset : SettingsWidth + theme::Gap;
+        picker->SetOffsets({left, min.y}, {-right, max.y});
+    }
+
+private:
+    bool spanning = false, placed = false;
+};
+
 }  // namespace
 
 void BuildColorTab(Object& page) {
     auto& panel = page.Add<ColorPanel>();
-    constexpr float TargetsWidth = 184;
     const auto targets =
-        kit::Column(page, "Targets", 4).Width(TargetsWidth).FitHeight().At(Align::TopLeft, 4, TabBarHeight);
+        kit::Column(page, "Targets", 4).Width(TargetsWidth).FitHeight().At(Align::TopLeft, TargetsInset, TabBarHeight);
     for (const std::string name : {"Body", "Rim", "Glass", "Calliper", "Tyre"}) {
         const int target = Count(panel.selectedHelper);
         AddTab(panel.selectedHelper, targets, "Paint" + name, "PAINT_" + name)
             .Height(CompactTarget)
             .OnClick(&panel, [&panel, target] { panel.SelecterUpdate(target); });
     }
-    const auto picker =
-        kit::Panel(page, "Picker")
-            .Dock(Align::Bottom, PickerHeight, {4 + TargetsWidth + theme::Gap, 0, SettingsWidth + theme::Gap, 0})
-            .AsColumn(6, {8, 6})
-            .FitHeight();
+    const auto picker = kit::Panel(page, "Picker")
+                            .Dock(Align::Bottom, PickerHeight,
+                                  {TargetsInset + TargetsWidth + theme::Gap, 0, SettingsWidth + theme::Gap, 0})
+                            .AsColumn(PickerSpacing, {PickerPadding, 6})
+                            .FitHeight();
+    auto& placement = page.Add<PickerPlacement>();
+    placement.page = ui::RectTransform::Of(page);
+    placement.picker = picker.rect();
     AddSliders(panel, picker);
     AddSwatches(panel, picker);
     AddSettings(panel, page);

@@ -16,6 +16,7 @@ namespace {
 
 constexpr Vec2 TileSize{172, 148};
 constexpr float SideWidth = 304, ListHeight = 328;
+constexpr float BadgeRise = 18;  // of a tab's count above its top edge
 
 struct PriceLine {
     kit::RectNode row;
@@ -103,10 +104,16 @@ public:
                 .OnClick(&store, open)
                 .OnClick(&store, Rewind());
         };
-        store.foryouNotification = CountBadge(add("ForYou", "FOR_YOU", &StorePanel::ForYouButton), badge);
-        store.specialNotification = CountBadge(add("Specials", "SPECIALS", &StorePanel::SpecialButton), badge);
-        store.carNotification = CountBadge(add("Cars", "CARS", &StorePanel::CarsButton), badge);
-        store.containerNotification = CountBadge(add("Cases", "CASES", &StorePanel::ContainerButton), badge);
+        // On a narrow screen a tab's word takes two lines and its height: the count sits on the corner above it.
+        const auto counted = [&](std::string name, std::string_view text, void(StorePanel::*open)()) -> auto& {
+            NotificationItem& count = CountBadge(add(std::move(name), text, open), badge);
+            kit::RectNode(ui::RectTransform::Of(count.object())).At(Align::TopRight, -2, -BadgeRise).CenterPivot();
+            return count;
+        };
+        store.foryouNotification = counted("ForYou", "FOR_YOU", &StorePanel::ForYouButton);
+        store.specialNotification = counted("Specials", "SPECIALS", &StorePanel::SpecialButton);
+        store.carNotification = counted("Cars", "CARS", &StorePanel::CarsButton);
+        store.containerNotification = counted("Cases", "CASES", &StorePanel::ContainerButton);
         add("Coins", "COINS", &StorePanel::KacoinButton);
         add("Money", "MONEY", &StorePanel::CreditsButton);
         add("Keys", "KEYS", &StorePanel::KeysButton);

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Pointer.h"
+#include "game/classic/core/widgets/PanelOpen.h"
 #include "game/classic/menu/shell/MenuUIManager.h"
 #include "game/vehicle/loading/CarDatas.h"
 #include "game/vehicle/loading/SceneCarLoader.h"
@@ -85,7 +86,15 @@ float MainMenuCameraManager::FitToScreen(float fieldOfView) const {
     const float aspect = screen.x / std::max(screen.y, 1.0f);
     if (aspect >= wideAspect) return fieldOfView;
     const float widening = Lerp(1, narrowWidening, InverseLerp(wideAspect, NarrowAspect, aspect));
-    return 2 * RadToDeg * std::atan(std::tan(fieldOfView * DegToRad / 2) * wideAspect / aspect * widening);
+    const float across = Lerp(1, wideAspect / aspect * widening, widened);
+    return 2 * RadToDeg * std::atan(std::tan(fieldOfView * DegToRad / 2) * across);
+}
+
+void MainMenuCameraManager::GlideWidening() {
+    const Ref<MenuUIManager>& menu = MenuUIManager::Instance;
+    const float wanted = menu && menu->basePanel && menu->basePanel->Active() ? HomeWidening : 1;
+    widened = widenedSet ? Lerp(widened, wanted, zoomSmooth * Time::Delta()) : wanted;
+    widenedSet = true;
 }
 
 void MainMenuCameraManager::ChangeCamera() {
@@ -108,6 +117,7 @@ void MainMenuCameraManager::OnUpdate() {
     if (mouseStartIsUI && orbitalPose) Drag();
     zoomTarget = Clamp01(zoomTarget + ZoomStep());
     if (orbitalPose) Glide();
+    GlideWidening();
     SetZoom(currentZoom);
 }
 

@@ -66,11 +66,17 @@ private:
     float ZoomStep() const;
     float FitToScreen(float fieldOfView) const;
     void Glide();
+    void GlideWidening();
 
     // The last car's, for the screens that pose the camera after they have removed it.
     std::vector<CameraPose::CameraPosition> carPoses;
     engine::Vec2 lastMousePos;  // where the press began
     float inverseMutipler = -1;
     float fovFlag = 0;  // the camera's, at zoom 0
+    // How far the view has gone towards the narrow screen's widening, 0..1. At home nothing stands beside the car, so
+    // there it widens only so far that the car takes about the share of the width that it takes at 16:9.
+    static constexpr float HomeWidening = 0.35f;
+    float widened = 1;
+    bool widenedSet = false;
     engine::Vec3 zoomOffsetFlag;
 };
