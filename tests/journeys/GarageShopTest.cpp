@@ -356,6 +356,7 @@ TEST(GarageShops, OpeningAPrizeBringsItsCarOntoTheFloor) {
         Taps({"Back", "Inventory", "\"Pipit Tribal\"", "Open"});
         EXPECT_EQ(Current(), GarageUIState::Vinils);
         EXPECT_THAT(Chosen(), testing::ElementsAre("Tribal"));
+        EXPECT_TRUE(CanReach("\"Tribal\""));  // the strip has moved to it
         EXPECT_EQ(car()->colorApplier->GetRuntimeState("Color")->skinItemId, "vinyl_pipit_tribal");
         EXPECT_EQ(ActionLabel(), "UYGULA");
 

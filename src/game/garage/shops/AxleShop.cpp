@@ -71,6 +71,7 @@ void AxleShop::SelectIndex(int index, bool applyPreview) {
 void AxleShop::Select(const ItemTrait* item, bool applyPreview) {
     _selected = item;
     RefreshGridSelection();
+    if (const int index = IndexOf(_all, item); InRange(_spawned, index)) ScrollIntoView(_spawned[index]->object());
     if (applyPreview) TryApplyToPreviewCar();
     RefreshActionButton();
 }
