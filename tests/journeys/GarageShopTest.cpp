@@ -1,4 +1,6 @@
 // The newer garage, played by touch. After each step the save file must agree with the screen.
+#include <gmock/gmock.h>
+
 #include "Journey.h"
 #include "engine/core/Lists.h"
 #include "engine/render/Camera.h"
@@ -8,9 +10,14 @@
 #include "engine/ui/Text.h"
 #include "game/garage/containers/ContainerWidgets.h"
 #include "game/garage/containers/HomeCampaignSliderSnap.h"
+#include "game/garage/paint/VinilsGridController.h"
 #include "game/garage/screen/GarageUIScreenController.h"
 #include "game/garage/screen/PreviewAdapter.h"
+#include "game/garage/shops/CarPartItemUI.h"
+#include "game/garage/shops/CarPerformanceShopScreen.h"
+#include "game/garage/shops/ShopEntry.h"
 #include "game/loadout/CarController.h"
+#include "game/loadout/CarPartApplier.h"
 #include "game/loadout/paint/CarColorApplier.h"
 #include "game/loadout/wheels/WheelApplier.h"
 #include "game/services/ServicesFixture.h"
@@ -309,10 +316,31 @@ TEST(GarageShops, PreviewsAreNeitherFittedNorSaved) {
     });
 }
 
+// The titles of the tiles that the open tab marks as chosen.
+std::vector<std::string> Chosen() {
+    std::vector<std::string> titles;
+    const auto add = [&titles](const auto& tiles, auto mark) {
+        for (const auto& tile : tiles) {
+            if (tile->title && ((*tile).*mark) && ((*tile).*mark)->IsActive()) titles.push_back(tile->title->GetText());
+        }
+    };
+    add(FindAllInScene<CarPartItemUI>(), &CarPartItemUI::selectedBackground);
+    add(FindAllInScene<CarShopItemUI>(), &CarShopItemUI::selectGround);
+    add(FindAllInScene<PerformanceUpgradeItemUI>(), &PerformanceUpgradeItemUI::selectedOutline);
+    add(FindAllInScene<ItemBuyButton>(), &ItemBuyButton::selectedHighlight);
+    return titles;
+}
+
+// Use lands on the prize itself, chosen and shown on the car, not on what its tab would choose first.
 TEST(GarageShops, OpeningAPrizeBringsItsCarOntoTheFloor) {
     SaveData save;
     save.profile = {"", "zing", 1};
-    save.item.items = {{"pipit", 1, 1}, {"zing", 1, 1}, {"pipit:hood:type3", 0, 0}};
+    save.item.items = {{"pipit", 1, 1},
+                       {"zing", 1, 1},
+                       {"pipit:hood:type3", 0, 0},
+                       {"vinyl_pipit_tribal", 0, 0},
+                       {"upgrade_pipit_air_1", 0, 0},
+                       {"rim_star", 0, 0}};
     Files::CreateFolder(Files::dataFolder + "/saves");
     Files::Write(SavePath(), ToJson(save));
     InGarage([] {
@@ -320,8 +348,29 @@ TEST(GarageShops, OpeningAPrizeBringsItsCarOntoTheFloor) {
         EXPECT_EQ(Current(), GarageUIState::Body);
         EXPECT_EQ(SaveOnDisk().profile.activeVehicleId, "pipit");
         EXPECT_EQ(PreviewAdapter::Instance->GetCarTrait()->id, "pipit");
-        Taps({"\"Hood\"", "\"Race Hood\""});
+        const auto car = [] { return PreviewAdapter::Instance->GetCarController(); };
+        EXPECT_THAT(Chosen(), testing::Contains("Race Hood"));
+        EXPECT_TRUE(car()->partApplier->object().Find("Body/Parts/hood/Type3")->IsActive());
         EXPECT_EQ(ActionLabel(), "TAK");
+
+        Taps({"Back", "Inventory", "\"Pipit Tribal\"", "Open"});
+        EXPECT_EQ(Current(), GarageUIState::Vinils);
+        EXPECT_THAT(Chosen(), testing::ElementsAre("Tribal"));
+        EXPECT_TRUE(CanReach("\"Tribal\""));  // the strip has moved to it
+        EXPECT_EQ(car()->colorApplier->GetRuntimeState("Color")->skinItemId, "vinyl_pipit_tribal");
+        EXPECT_EQ(ActionLabel(), "UYGULA");
+
+        Taps({"Back", "Inventory", "\"Pipit Air Stage 1\"", "Open"});
+        EXPECT_EQ(Current(), GarageUIState::Performance);
+        EXPECT_THAT(Chosen(), testing::ElementsAre("Stage 1"));
+        const auto upgrades = FindAllInScene<PerformanceUpgradeItemUI>();
+        const auto* chosen = FindIf(upgrades, [](auto& tile) { return tile->selectedOutline->IsActive(); });
+        EXPECT_EQ((*chosen)->Trait()->id, "upgrade_pipit_air_1");
+
+        Taps({"Back", "Inventory", "\"Orbis Star\"", "Open"});
+        EXPECT_EQ(Current(), GarageUIState::Rim);
+        EXPECT_THAT(Chosen(), testing::ElementsAre("Orbis Star"));
+        EXPECT_EQ(car()->GetInChildren<WheelApplier>()->rimMesh->object().Source()->Name(), "rims/garage/star");
     });
 }
 

@@ -1,5 +1,8 @@
 #include "game/garage/GarageHelpers.h"
 
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
+
 using namespace engine;
 
 namespace garage {
@@ -75,8 +78,36 @@ void AnnounceInventoryChange(const std::string& ownerId, const std::string& item
     Publish(UIRefreshRequestedSignal{reason, ownerId, refreshMeta});
 }
 
+void ScrollIntoView(const engine::Ref<engine::Object>& tile) {
+    const auto strip = tile ? tile->GetInParents<engine::ui::ScrollView>() : nullptr;
+    if (!strip || !strip->viewport || !strip->content || !strip->horizontal) return;
+    engine::ui::RebuildDueLayouts();
+    const auto corners = tile->Get<engine::ui::RectTransform>()->WorldCorners();
+    const float left = strip->viewport->ScreenToLocal(corners[0].XY()).x;
+    const float right = strip->viewport->ScreenToLocal(corners[2].XY()).x;
+    const engine::Rect view = strip->viewport->LocalRect();
+    const float shift = right > view.max.x ? view.max.x - right : (left < view.min.x ? view.min.x - left : 0.0f);
+    if (shift == 0.0f) return;
+    strip->content->SetAnchoredPosition(strip->content->AnchoredPosition() + engine::Vec2{shift, 0.0f});
+    strip->StopMovement();
+}
+
 void StopListening(SubscriptionToken& token) {
     if (auto* bus = ServiceManager::Find<ISignalBus>()) bus->Unsubscribe(token);
+}
+
+namespace {
+std::string asked;
+}  // namespace
+
+void OpenAsking(const std::string& itemId, const std::function<void()>& open) {
+    asked = itemId;
+    open();
+    asked.clear();
+}
+
+const std::string& AskedItem() {
+    return asked;
 }
 
 }  // namespace garage

@@ -55,6 +55,7 @@ void VinilsGridController::SelectIndex(int index, bool invoke) {
 void VinilsGridController::Select(int index, bool invoke) {
     _selectedIndex = index;
     RefreshVisuals();
+    if (InRange(_views, index)) ScrollIntoView(_views[index]->object());
     if (invoke && _onSelected) _onSelected(At(index));
 }
 

@@ -12,6 +12,7 @@ void AxleShop::Open(const Ref<AxleModeSelectorUI>& selector) {
     _items = ServiceManager::Find<IItemService>();
     _purchase = ServiceManager::Find<IPurchaseService>();
     _save = ServiceManager::Find<ISaveService>();
+    _asked = AskedItem();
     if (!selector) return;
     selector->Notify(this, &AxleShop::OnAxleModeChanged);
     _mode = selector->CurrentMode();
@@ -57,6 +58,12 @@ void AxleShop::SelectEquippedOrDefault() {
     SelectIndex(std::max(index, 0), false);
 }
 
+void AxleShop::SelectAskedOrEquipped() {
+    const int asked = IndexOfId(_all, std::exchange(_asked, {}));
+    if (asked >= 0) return SelectIndex(asked, true);
+    SelectEquippedOrDefault();
+}
+
 void AxleShop::SelectIndex(int index, bool applyPreview) {
     if (InRange(_all, index)) Select(_all[index], applyPreview);
 }
@@ -64,6 +71,7 @@ void AxleShop::SelectIndex(int index, bool applyPreview) {
 void AxleShop::Select(const ItemTrait* item, bool applyPreview) {
     _selected = item;
     RefreshGridSelection();
+    if (const int index = IndexOf(_all, item); InRange(_spawned, index)) ScrollIntoView(_spawned[index]->object());
     if (applyPreview) TryApplyToPreviewCar();
     RefreshActionButton();
 }

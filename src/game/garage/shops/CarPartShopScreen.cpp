@@ -64,9 +64,12 @@ void CarPartShopScreen::Show(const CarTrait* car) {
     _carTrait = car;
     _carId = car->id.empty() && _save ? _save->GetActiveVehicle() : car->id;
     if (carPreview) BindPreview();
+    // The slot of the part that the player asked for, else the first.
+    const CarPartSlotCatalog* asked = FindIf(
+        car->partCatalog, [](const CarPartSlotCatalog& slot) { return IndexOfId(slot.variants, AskedItem()) >= 0; });
     slotList->SetSlots(
-        car->partCatalog, [this](const CarPartSlotCatalog& slot) { OnSlotSelected(slot); }, "");
-    if (!car->partCatalog.empty()) return OnSlotSelected(car->partCatalog.front());
+        car->partCatalog, [this](const CarPartSlotCatalog& slot) { OnSlotSelected(slot); }, asked ? asked->slotId : "");
+    if (!car->partCatalog.empty()) return OnSlotSelected(asked ? *asked : car->partCatalog.front());
 
     _activeSlot = nullptr;
     _selectedPart = nullptr;
@@ -91,7 +94,8 @@ void CarPartShopScreen::OnSlotSelected(const CarPartSlotCatalog& slot) {
                    std::bind_front(&CarPartShopScreen::IsEquippedPart, this));
     if (slot.variants.empty()) return RefreshAction();
 
-    const int index = std::max(0, IndexWhere(slot.variants, [this](auto* part) { return IsEquippedPart(part); }));
+    int index = IndexOfId(slot.variants, AskedItem());
+    if (index < 0) index = std::max(0, IndexWhere(slot.variants, [this](auto* part) { return IsEquippedPart(part); }));
     OnPartSelected(slot.variants[index]);
     Start(CenterAfterLayout(index));
 }

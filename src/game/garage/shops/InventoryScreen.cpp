@@ -155,7 +155,8 @@ void InventoryScreen::OnPopupSellClicked() {
     Reload();
 }
 
-// Opening an item takes the player to the tab that fits it, with the car that it belongs to on the floor.
+// Opening an item takes the player to the tab that fits it, with the car that it belongs to on the floor and the
+// item chosen there.
 void InventoryScreen::OnPopupOpenClicked() {
     const ItemTrait* item = _selected;
     if (item) Log::Info("[Inventory] Open action placeholder for item: {}", item->id);
@@ -166,7 +167,9 @@ void InventoryScreen::OnPopupOpenClicked() {
         _save->SetActiveVehicle(car->id);
         if (PreviewAdapter::Instance) PreviewAdapter::Instance->Show(car);
     }
-    if (const auto screens = GarageUIScreenController::Instance()) screens->SetState(*tab);
+    const auto screens = GarageUIScreenController::Instance();
+    if (!screens) return;
+    OpenAsking(item->id, [&] { screens->SetState(*tab); });
 }
 
 const CarTrait* InventoryScreen::CarOf(const ItemTrait& item) const {
