@@ -88,16 +88,16 @@ std::string Damaged(const std::string& text, RandomStream& random) {
 
 TEST_P(Saving, EachFileOperationMayFailOnceOrForGoodLong) {
     AllowError("");
-    // In full, each operation in turn, until the index passes the last that a visit makes. The count leaves each
-    // launch in a file written past the files being failed.
+    // In full, each operation in turn, until a visit no longer reaches the one to fail. The count leaves each launch
+    // in a file written past the files being failed.
     const std::string tally = Files::dataFolder + "/operations";
-    int operations = std::numeric_limits<int>::max(), round = 0;
-    const auto failing = [&] { return round / 2 * Shards + GetParam(); };
-    for (; round < Rounds(1, 1000) && failing() < operations; ++round) {
+    int launches = 0, operations = 0;
+    for (int round = 0; round < Rounds(1, 1000); ++round) {
+        const int failing = round / 2 * Shards + GetParam();
         const bool diskFull = (round + GetParam()) % 2;
-        SCOPED_TRACE(fmt::format("operation {}, disk full: {}", failing(), diskFull));
+        SCOPED_TRACE(fmt::format("operation {}, disk full: {}", failing, diskFull));
         Restore(prefs, save);
-        Launch([&, failing = failing()] {
+        Launch([&] {
             Files::shouldFail = [=, count = -1](Files::Step step, const std::string&) mutable {
                 if (step == Files::Step::Read) return false;
                 std::ofstream(tally) << ++count + 1;
@@ -105,12 +105,12 @@ TEST_P(Saving, EachFileOperationMayFailOnceOrForGoodLong) {
             };
             Spend();
         });
-        // A full disk ends a visit's saving early; a single failure does not.
-        const int seen = ParseInt(Files::Read(tally).value_or("")).value_or(0);
+        ++launches;
+        operations = ParseInt(Files::Read(tally).value_or("")).value_or(0);
         ExpectWhole();
-        if (!diskFull) operations = operations == std::numeric_limits<int>::max() ? seen : std::max(operations, seen);
+        if (operations <= failing) break;
     }
-    fmt::print("{} launches; a visit makes {} operations\n", round, operations);
+    fmt::print("{} launches; the last made {} operations\n", launches, operations);
 }
 
 TEST_P(Saving, BeingKilledLeavesBothStoresWholeLong) {
