@@ -13,25 +13,6 @@ using namespace test;
 
 namespace {
 
-// Stands a waiting vehicle in the lane that the player is about to drive down.
-TrafficVehicleAI& StandInTheWay(TrafficManager& traffic) {
-    const Transform& player = traffic.managingPlayer->transform();
-    const Vec3 spot = player.Position() + player.Forward() * 25;
-    const auto gapTo = [&](const TrafficRoad& road) {
-        spline::Spline& curve = *road.spline;
-        return Distance(curve.PoseAt(curve.DistanceAt(curve.NearestParameter(spot))).position, spot);
-    };
-    const Ref<TrafficRoad> road = *std::ranges::min_element(
-        *traffic.spawnableRoads, [&](const auto& a, const auto& b) { return gapTo(*a) < gapTo(*b); });
-    road->laneOffsets = {road->laneOffsets.back()};
-
-    traffic.ResetTrafficInRadius(spot, 100);
-    const float metres = road->spline->DistanceAt(road->spline->NearestParameter(spot));
-    TrafficVehicleAI& vehicle = PlaceVehicle("compact", *road, metres);
-    vehicle.aiConfig.customSpeed = 0.1f;
-    return vehicle;
-}
-
 TEST(CityTrafficJourney, ThePlayerFindsTrafficCrashesIntoItAndRestartsItByGettingIntoAVehicle) {
     Launch({.scene = "3"}, [] {
         Play("wait 4");
@@ -39,7 +20,7 @@ TEST(CityTrafficJourney, ThePlayerFindsTrafficCrashesIntoItAndRestartsItByGettin
         EXPECT_GT(traffic.totalEnabledTrafficVehicles, 10);
         EXPECT_FALSE(traffic.spawnedStaticTrafficVehicles.empty());
 
-        const Ref<TrafficVehicleAI> victim = StandInTheWay(traffic);
+        const Ref<TrafficVehicleAI> victim = StandInTheWay(traffic, 25);
         Play("hold Throttle");
         ASSERT_TRUE(RunUntil([&] { return victim->aiState.crashed; }, 10));
         const Vec3 stood = victim->vehicleContainer->Position();

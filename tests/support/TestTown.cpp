@@ -1,13 +1,17 @@
 #include "support/TestTown.h"
 
+#include <algorithm>
+
 #include "content/traffic/LivingWorld.h"
 #include "content/traffic/PlayerRig.h"
 #include "content/traffic/TrafficLayers.h"
 #include "engine/core/Text.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/Scenes.h"
+#include "game/traffic-system/Scripts/PlayerInTraffic.h"
 #include "game/vehicle/loading/SceneCarLoader.h"
 #include "packages/spline/Follower.h"
+#include "packages/spline/Spline.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -103,6 +107,23 @@ TrafficVehicleAI& PlaceVehicle(std::string_view model, TrafficRoad& road, float 
     vehicle.splineController->SetAbsolutePosition(metres);
     vehicle.object().SetActive(true);
     vehicle.splineController->speed = 0;
+    return vehicle;
+}
+
+TrafficVehicleAI& StandInTheWay(TrafficManager& traffic, float ahead) {
+    const Transform& player = traffic.managingPlayer->transform();
+    const Vec3 spot = player.Position() + player.Forward() * ahead;
+    const auto gapTo = [&](const TrafficRoad& road) {
+        spline::Spline& curve = *road.spline;
+        return Distance(curve.PoseAt(curve.DistanceAt(curve.NearestParameter(spot))).position, spot);
+    };
+    const Ref<TrafficRoad> road = *std::ranges::min_element(
+        *traffic.spawnableRoads, [&](const auto& a, const auto& b) { return gapTo(*a) < gapTo(*b); });
+    road->laneOffsets = {road->laneOffsets.back()};
+    traffic.ResetTrafficInRadius(spot, 100);
+    TrafficVehicleAI& vehicle =
+        PlaceVehicle("compact", *road, road->spline->DistanceAt(road->spline->NearestParameter(spot)));
+    vehicle.aiConfig.customSpeed = 0.1f;
     return vehicle;
 }
 

@@ -13,6 +13,8 @@ engine::Object& AddStandInCar(engine::Vec3 position);
 
 // Puts a vehicle of that model from the pool on a road, at a standstill.
 Dorvu::TrafficVehicleAI& PlaceVehicle(std::string_view model, Dorvu::TrafficRoad& road, float metres);
+// Stands a compact, nearly still, in the lane that the player is about to drive down, that far ahead.
+Dorvu::TrafficVehicleAI& StandInTheWay(Dorvu::TrafficManager& traffic, float ahead);
 
 // Four by four junctions 170 m apart around the origin. The outer streets are a two-lane ring and the row and column
 // with index 1 are two-lane avenues; every other junction has lights.

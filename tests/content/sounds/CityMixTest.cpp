@@ -68,31 +68,13 @@ std::vector<float> BrightLevels(const std::vector<float>& samples) {
     return levels;
 }
 
-// A compact waits, nearly still, in the lane ahead.
-Ref<TrafficVehicleAI> StandInTheWay(TrafficManager& traffic) {
-    const Transform& player = traffic.managingPlayer->transform();
-    const Vec3 spot = player.Position() + player.Forward() * 40;
-    const auto gapTo = [&](const TrafficRoad& road) {
-        spline::Spline& curve = *road.spline;
-        return Distance(curve.PoseAt(curve.DistanceAt(curve.NearestParameter(spot))).position, spot);
-    };
-    const Ref<TrafficRoad> road = *std::ranges::min_element(
-        *traffic.spawnableRoads, [&](const auto& a, const auto& b) { return gapTo(*a) < gapTo(*b); });
-    road->laneOffsets = {road->laneOffsets.back()};
-    traffic.ResetTrafficInRadius(spot, 100);
-    TrafficVehicleAI& vehicle =
-        PlaceVehicle("compact", *road, road->spline->DistanceAt(road->spline->NearestParameter(spot)));
-    vehicle.aiConfig.customSpeed = 0.1f;
-    return vehicle;
-}
-
 }  // namespace
 
 TEST(CityMix, StaysUnderFullScaleAndACrashStandsOutOverTheEngine) {
     Launch({.scene = "City"}, [] {
         Ears ears;
         Play("wait 4");
-        const Ref<TrafficVehicleAI> victim = StandInTheWay(*TrafficManager::Instance());
+        const Ref<TrafficVehicleAI> victim = StandInTheWay(*TrafficManager::Instance(), 40);
         Play("hold Throttle");
         ASSERT_TRUE(RunUntil([&] { return victim->aiState.crashed; }, 10));
         const std::size_t crashed = ears.heard.size();
