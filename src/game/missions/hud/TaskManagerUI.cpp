@@ -21,7 +21,6 @@ using namespace engine;
 namespace {
 
 constexpr float GoSeconds = 0.75f, DriftZoneSeconds = 2;
-const std::string HideCountdown = "HideCountdown";
 
 int StoredBestScore(const Task& task) {
     using CareerData = CareerSetting::CareerData;
@@ -89,7 +88,6 @@ void TaskManagerUI::ShowGoalRewards(const Task& task) {
 }
 
 void TaskManagerUI::TaskComfirmPanel(Task& task) {
-    if (taskComfirmPanel->Active() || finishPanel->Active()) return;
     currentTask = task;
     ShowHud(false);
     basePanel->SetActive(false);
@@ -97,7 +95,7 @@ void TaskManagerUI::TaskComfirmPanel(Task& task) {
     taskComfirmPanel->SetActive(true);
 
     nameText->SetText(localization::Translate(task.taskName));
-    if (const int best = StoredBestScore(task); best > 0) {
+    if (const int best = StoredBestScore(task); best != 0) {
         ShowScore(confirmBestScoreText, confirmBestScoreLocHelper, task, best);
     } else if (confirmBestScoreText) {
         confirmBestScoreText->object().SetActive(false);
@@ -135,12 +133,10 @@ void TaskManagerUI::OnReady(Task& task) {
     currentTask = task;
     Blur(false);
     thisPanel->SetActive(true);
-    basePanel->SetActive(false);
     ShowHud(true);
 }
 
 void TaskManagerUI::TaskStartTimmerSet(int Timmer) {
-    CancelCalls(HideCountdown);
     timmerPanel->SetActive(true);
     timmerText->SetEnabled(true);
     timmerText->SetText(Timmer == 0 ? "GO" : std::to_string(Timmer));
@@ -150,7 +146,7 @@ void TaskManagerUI::TaskStartTimmerSet(int Timmer) {
         timmerText->SetEnabled(false);
         timmerPanel->SetActive(false);
     };
-    CallAfter(GoSeconds, hide, HideCountdown);
+    CallAfter(GoSeconds, hide);
 }
 
 void TaskManagerUI::OnRunStart(Task& task) {
