@@ -14,7 +14,6 @@
 #include "game/missions/career/CareerSetting.h"
 #include "game/missions/hud/GameUIManager.h"
 #include "game/missions/tasks/TaskManager.h"
-#include "packages/localization/Localization.h"
 
 using namespace engine;
 
@@ -94,7 +93,7 @@ void TaskManagerUI::TaskComfirmPanel(Task& task) {
     thisPanel->SetActive(true);
     taskComfirmPanel->SetActive(true);
 
-    nameText->SetText(localization::Translate(task.taskName));
+    nameText->SetText(task.taskName);
     if (const int best = StoredBestScore(task); best != 0) {
         ShowScore(confirmBestScoreText, confirmBestScoreLocHelper, task, best);
     } else if (confirmBestScoreText) {
@@ -107,7 +106,7 @@ void TaskManagerUI::TaskComfirmPanel(Task& task) {
         const Task::SubMission& mission = task.Mission(slot);
         ui::Text& text = *Goal(slot).offerText;
         text.object().Parent()->SetActive(!mission.missionName.empty());
-        text.SetText(fmt::format("{} {}", localization::Translate(mission.missionName), mission.amount));
+        text.SetText(fmt::format("{} {}", mission.missionName, mission.amount));
     }
     GameManger::PauseIfPresent(true);
 }
