@@ -127,19 +127,20 @@ TEST(Events, ALostLevelStoresNothingAndCanBeTriedAgain) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST(Events, ARestartStopsTheClockStartsOnceAndArmsTheZonesAgain) {
+// A restart leaves the run going through its countdown, and lets an earlier countdown run on to its own start.
+TEST(Events, ARestartKeepsTheClockGoingStartsOncePerCountdownAndArmsTheZonesAgain) {
     OpenLevel(Career, FirstDriftRun);
     WaitForGo();
     const auto passedZone = [] { return CurrentTask().Progress(1) >= 1; };
     ASSERT_TRUE(DriveUntil(passedZone, 60));
     for (int time = 0; time < 2; ++time) Play("tap Pause\ntap Restart\nwait 1");
-    EXPECT_EQ(CurrentTask().currentStartTimeSecond, 0);
+    EXPECT_NEAR(CurrentTask().currentStartTimeSecond, 1, 0.05f);
     EXPECT_LT(Distance(PlayerVehicle()->transform().Position(), CurrentTask().carSpawnPos->Position()), 0.5f);
     for (const auto& zone : CurrentTask().GetAllInChildren<DriftZone>()) EXPECT_FALSE(zone->IsOk);
 
     WaitForGo();
     EXPECT_TRUE(DriveUntil(passedZone, 60));
-    EXPECT_EQ(Logged("Level Başladı"), 2);
+    EXPECT_EQ(Logged("Level Başladı"), 3);
 }
 
 TEST(Events, AMarkerOffersItsEventAlsoInTheMiddleOfAnother) {
