@@ -34,9 +34,9 @@ void ShowProgress(ui::Slider& bar, ui::Text& text, int done, int total) {
 void CareerMissionButton::Init(const CareerData* prewCareerData, const CareerData& careerData, CareerPanel& careerPanel,
                                int totalStar) {
     panel = careerPanel;
-    // The result goes through the helper, so that a change of language keeps it.
-    bestScore->SetCombineText(careerData.IsWon() ? ResultText(careerData) : "");
+    bestScore->SetCombineText("");
     if (careerData.IsWon()) {
+        bestScoreText->SetText(bestScoreText->GetText() + ResultText(careerData));
         button->interactable = true;
     } else if (requestLevel != NoLevel && prewCareerData) {
         SetLocked(!prewCareerData->IsWon(), requestLevel + 1);
