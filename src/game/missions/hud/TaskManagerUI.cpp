@@ -152,9 +152,6 @@ void TaskManagerUI::OnRunStart(Task& task) {
     currentTask = task;
     basePanel->SetActive(true);
     thisPanel->SetActive(true);
-    // Only a race counts its checkpoints here.
-    textCurrentPoint->SetText("");
-    textNextPoint->SetText("");
     ResetMissionCompletionFlags();
 }
 
