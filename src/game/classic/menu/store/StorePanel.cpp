@@ -187,7 +187,6 @@ void StorePanel::BottomButtonClick(BundleItem bundleItem, int index) {
     currentBundle = std::move(bundleItem);
     if (isContainer) {
         ShowManager::Instance->DestroyShowItem();
-        leftStorePanelOpen->SetActive(false);
         const CaseBundle drops = inventorySetting->GetCaseBundle(currentBundle.FirstItemType());
         BuildRows<CaseBundleItem>(casePackItem, *casePackContent, drops.caseItems);
         MainGameManager::Instance->SetWareHouse();
