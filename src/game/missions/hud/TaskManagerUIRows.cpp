@@ -108,8 +108,7 @@ void TaskManagerUI::ShowGoalRow(int row, const Task& task, int slot) {
         }
     }
     const bool met = task.IsMet(slot), failed = reached && goal.reverseAmount;
-    const std::string text = fmt::format("{}:{}/{}", goal.missionName,
-                                         TruncateToInt(task.Progress(slot)), goal.amount);
+    const std::string text = fmt::format("{}:{}/{}", goal.missionName, TruncateToInt(task.Progress(slot)), goal.amount);
     WriteRow(row, std::string(RoomForIcon) + (met ? Colored(Green, text) : failed ? Colored(Red, text) : text));
     ShowStatusIcon(row, met ? iconSuccessColor : failed ? iconFailColor : iconDefaultColor, goal.missionImage);
 }

@@ -17,8 +17,7 @@ void SceneLoad::LoadScene(int SceneId) {
 
 Routine SceneLoad::AnimateLoadingText() {
     if (!loadingText) co_return;
-    co_await CycleLoadingDots(
-        [this](const std::string& dots) { loadingText->SetText("Loading" + dots); });
+    co_await CycleLoadingDots([this](const std::string& dots) { loadingText->SetText("Loading" + dots); });
 }
 
 Routine CycleLoadingDots(std::function<void(const std::string&)> show) {
