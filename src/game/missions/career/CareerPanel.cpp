@@ -34,9 +34,10 @@ void ShowProgress(ui::Slider& bar, ui::Text& text, int done, int total) {
 void CareerMissionButton::Init(const CareerData* prewCareerData, const CareerData& careerData, CareerPanel& careerPanel,
                                int totalStar) {
     panel = careerPanel;
-    bestScore->SetCombineText("");
+    // The result goes through the helper: written after the label, it would be gone again with the label's first
+    // translation.
+    bestScore->SetCombineText(careerData.IsWon() ? ResultText(careerData) : "");
     if (careerData.IsWon()) {
-        bestScoreText->SetText(bestScoreText->GetText() + ResultText(careerData));
         button->interactable = true;
     } else if (requestLevel != NoLevel && prewCareerData) {
         SetLocked(!prewCareerData->IsWon(), requestLevel + 1);

@@ -107,6 +107,14 @@ TEST_F(MenuShell, AFinishedLevelReopensItsListOnce) {
     }
 }
 
+TEST_F(MenuShell, ALevelThatWasWonShowsItsBestAfterItsLabel) {
+    Prefs::SetString("CareerData0", R"({"bestScore":83,"eventType":"TimeRace","missionCompleted1":true})");
+    Scenes::Open("Menu");
+    Settle();
+    Taps({"Play", "Career"});
+    EXPECT_TRUE(SeesText("Best: 01:23:000"));
+}
+
 TEST_F(MenuShell, TheBackgroundPausesOnceAndPausesNest) {
     Play("focus off\nfocus on\nfocus off\nfocus on");
     EXPECT_EQ(Time::Scale(), 0);
