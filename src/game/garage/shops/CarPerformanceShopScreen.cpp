@@ -39,13 +39,6 @@ void CarPerformanceShopScreen::OnEnable() {
     }
     if (_save) _carId = _save->GetActiveVehicle();
     LoadUpgradesForCar(_carId);
-    // The upgrade that the inventory asked for, in its own category.
-    for (const auto& [category, upgrades] : _cacheByCategory) {
-        const int asked = IndexOfId(upgrades, AskedItem());
-        if (asked < 0) continue;
-        SelectCategory(category);
-        return SelectItem(upgrades[asked]);
-    }
     SelectCategory(PerformanceCategory::Engine);
 }
 

@@ -28,7 +28,7 @@ Routine RimShopGridController::CoInit() {
     co_await NextFrame();
     RebuildGrid();
     co_await NextFrame();
-    SelectAskedOrEquipped();
+    SelectEquippedOrDefault();
     RefreshModeButtons();
 }
 
