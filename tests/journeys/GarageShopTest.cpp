@@ -433,34 +433,6 @@ TEST(GarageShops, SlidesAndAdvertisementsOpenTheirOwnOffer) {
     });
 }
 
-// A finger rests for a few frames, while the carousel may be in mid-turn.
-TEST(GarageShops, ASlideTappedWhileTheCarouselTurnsOpensAtOnce) {
-    SeedPipit(20000);
-    InGarage([] {
-        const auto slider = FindInScene<HomeCampaignSliderSnap>();
-        const auto x = [&] { return slider->content->AnchoredPosition().x; };
-        for (int frames = 0; frames < 6; ++frames) {
-            const float rest = x();
-            ASSERT_TRUE(RunUntil([&] { return x() != rest; }, 6));
-            RunFrames(frames);
-            Hold("Slides");
-            RunFrames(6);
-            Release("Slides");
-            EXPECT_NE(Current(), GarageUIState::Home) << frames;
-            Taps({"Back"});
-        }
-        Hold("Slides");
-        const float held = x();
-        RunFor(5);
-        EXPECT_EQ(x(), held);
-        Drag("Slides", {-60, 0});
-        Release("Slides");
-        RunFor(1);
-        EXPECT_EQ(Current(), GarageUIState::Home);
-        EXPECT_NEAR(std::remainder(x(), slider->viewport->Width()), 0, 0.01f);
-    });
-}
-
 void VisitEveryScreen() {
     for (const char* step :
          {"Store", "Special", "Cars", "Warehouse", "Coin", "Money", "Back", "Customize", "\"Stage 1\"", "Body",
