@@ -417,7 +417,7 @@ TEST(GarageShops, ScrollingThePartsChoosesTheOneInTheCentre) {
     });
 }
 
-TEST(GarageShops, SlidesAndAdvertisementsOpenTheirOwnOffer) {
+TEST(GarageShops, SlidesOpenTheirOwnOfferAndAnAdvertisementListsItsCrate) {
     SeedPipit(20000);
     InGarage([] {
         ASSERT_TRUE(RunUntil([] { return FindInScene<HomeCampaignSliderSnap>()->Page() == 1; }, 5));
@@ -428,9 +428,15 @@ TEST(GarageShops, SlidesAndAdvertisementsOpenTheirOwnOffer) {
         Taps({"Slides", "Action"});
         ExpectBalance(20000 - 13400);
 
+        // The advertisement's crate joins the warehouse's list, which opens on its first crate.
         Taps({"Back", "WatchAd"});
         ASSERT_TRUE(RunUntil([] { return Current() == GarageUIState::Warehouse; }, 6));
-        Taps({"Action"});
+        RunFrames(4);
+        const auto chosen = FindAllInScene<ContainerButtonUI>();
+        const auto* first = FindIf(chosen, [](const auto& entry) { return entry->selectedImage->IsActive(); });
+        ASSERT_TRUE(first);
+        EXPECT_EQ((*first)->title->GetText(), "Bronze Crate");
+        Taps({"\"Bronze Ad Crate\"", "Action"});
         EXPECT_EQ(FindObject("Currencies")->GetInChildren<WarehouseBuyButton>()->priceText->GetText(), "625");
     });
 }
