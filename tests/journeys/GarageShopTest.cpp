@@ -100,10 +100,13 @@ void ExpectTheBuiltCar() {
 void BuyAndFitEverything() {
     Taps({"Customize", "\"Stage 2\""});
     EXPECT_EQ(ActionLabel(), "ÖNCEKİ SEVİYE GEREKLİ");
+    // The figures are those of what is fitted; choosing an upgrade does not preview them.
     Taps({"\"Stage 1\""});
-    EXPECT_TRUE(SeesText("184  (+14)"));
+    EXPECT_TRUE(SeesText("170"));
+    EXPECT_FALSE(SeesText("184"));
     Taps({"\"SATIN AL (1200)\""});
     EXPECT_EQ(ActionLabel(), "TAKILI");
+    EXPECT_TRUE(SeesText("184"));
     ExpectBalance(11800);
 
     Taps({"Body", "\"Spoiler\"", "\"Race Spoiler\"", "\"SATIN AL\""});

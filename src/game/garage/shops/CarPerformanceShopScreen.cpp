@@ -4,7 +4,6 @@
 #include <array>
 
 #include "game/garage/GarageHelpers.h"
-#include "game/garage/shops/CarPerformanceInfo.h"
 #include "game/garage/shops/ShopEntry.h"
 #include "game/services/equip/CarPerformanceEquipService.h"
 
@@ -106,8 +105,6 @@ void CarPerformanceShopScreen::SelectItem(const Upgrade* upgrade) {
         entry->SetState(IsOwned(entry->Trait()), IsEquipped(entry->Trait()), entry->Trait() == upgrade);
     }
     RefreshBars();
-    Publish(UpgradePreviewSignal{CarPerformanceInfo::FittedStats(_carId),
-                                 CarPerformanceInfo::FittedStats(_carId, upgrade)});
 }
 
 void CarPerformanceShopScreen::RefreshBars() {
