@@ -185,6 +185,7 @@ TEST(MeshBatching, EachMeshJoinsItsFirstKeywordUnlessItMovesOrIsOff) {
     const MeshRenderer& paint = *root.Find("Combined_Color")->Get<MeshRenderer>();
     EXPECT_EQ(paint.mesh->TriangleCount(), 2);
     EXPECT_EQ(paint.mesh->LocalBounds().min.z, 2);
+    EXPECT_EQ(paint.mesh->vertices[0].normal, (Vec3{0, 0, -1}));  // worked out anew: the sources said up
     EXPECT_EQ(paint.Block().GetFloat("_Coat"), 0.5f);
     EXPECT_EQ(root.Find("Combined_Chrome")->Get<MeshRenderer>()->mesh->TriangleCount(), 1);
     EXPECT_FALSE(hood.IsEnabled());
