@@ -17,7 +17,7 @@ void ArriveAt(const std::string& scene) {
 }
 
 void ExpectTunedCar() {
-    const CarCustomizeData& look = Look().currentData;
+    const CarCustomizeData& look = *Look().currentData;
     EXPECT_EQ(look.spoiler, 1);
     EXPECT_EQ(look.hood, 0);
     EXPECT_EQ(look.backTiresType, 1);

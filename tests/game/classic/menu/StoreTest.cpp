@@ -141,10 +141,10 @@ TEST_F(Store, TheShowcasePicksThePileByTheAmountAndFitsPartsToACar) {
     }
     show.ShowItem(Items().GetItemWithType("RIM-2"), 1);
     Settle();
-    EXPECT_EQ(Look().currentData.backRimIndex, 2);
+    EXPECT_EQ(Look().currentData->backRimIndex, 2);
     show.ShowItem(Items().GetItemWithType("WHEEL-2"), 1);
     Settle();
-    EXPECT_EQ(Look().currentData.backTiresType, 2);
+    EXPECT_EQ(Look().currentData->backTiresType, 2);
     show.ShowItem(Items().GetItemWithType("zing-VINILS-6"), 1);
     Settle();
     EXPECT_EQ(CarType(), "zing");
