@@ -174,7 +174,7 @@ TEST(ChaseFollowCamera, FollowsUntouchedTurnsWithADragAndReturnsTheShortWay) {
     EXPECT_NEAR(camera.yaw, 360, 0.01f);
 }
 
-TEST_F(PlayCameras, TheFollowCameraSwingsWithASlideWhileAPedalIsHeld) {
+TEST_F(PlayCameras, TheFollowCameraSwingsWithASlideButNotWhileAPressRestsOnTheInterface) {
     Open();
     Load("pipit");
     auto& camera = Object::Create("Follow").Add<ChaseFollowCamera>();
@@ -191,6 +191,9 @@ TEST_F(PlayCameras, TheFollowCameraSwingsWithASlideWhileAPedalIsHeld) {
     Press({.steering = 1, .handbrake = 1}, 0.35f);
     Press({.steering = 1}, 1);
     EXPECT_TRUE(driver._drifting);
+    EXPECT_LT(Distance(camera.transform().Position(), rigid.transform().Position()), 0.01f);
+    Release("Throttle");
+    Press({.steering = 1, .throttle = 1}, 0.5f);
     EXPECT_GT(Distance(camera.transform().Position(), rigid.transform().Position()), 1);
 }
 
