@@ -64,6 +64,17 @@ TEST_F(PlayCameras, ADragOrbitsUnlessItBeganOnAButtonAndAWallPullsItIn) {
     EXPECT_GT(Eye().z, -4);
 }
 
+TEST_F(PlayCameras, ATriggerVolumeOnTheCamerasLayersPullsItInAsAWallDoes) {
+    Open();
+    Load("pipit");
+    RunFor(1);
+    const float free = Eye().z;
+    Build("Gate", [](Object& gate) { gate.Add<BoxTrigger>(Vec3{20, 20, 1}, Vec3{0, 0, -4.5f}); });
+    RunFor(1);
+    EXPECT_LT(free, -5);
+    EXPECT_GT(Eye().z, -4);
+}
+
 TEST_F(PlayCameras, AnotherVehicleIsNotFramedByTheParkedCarsDrift) {
     Open(CarLoadType::OFFLINE, [](Scene& scene) {
         content::BuildForklift(scene.Add("Forklift"), content::Crew::Nobody).transform().SetPosition({9, 0, 0});
@@ -77,20 +88,17 @@ TEST_F(PlayCameras, AnotherVehicleIsNotFramedByTheParkedCarsDrift) {
     EXPECT_NEAR(Camera::Main()->fieldOfView, Camera::Main()->Get<AllCamera>()->fovNaturel, 0.2f);
 }
 
-TEST_F(PlayCameras, TheForkliftDoesNotHideItsForks) {
+TEST_F(PlayCameras, EveryChaseCameraStandsStraightBehindWhatItFollows) {
     Open(CarLoadType::OFFLINE, [](Scene& scene) {
         content::BuildForklift(scene.Add("Forklift"), content::Crew::Nobody).transform().SetPosition({9, 0, 0});
     });
     Load("pipit");
     GameModeManager::Instance->EnterVehicle(*FindObject("Forklift"), CarUIType::Vehicle);
+    const Vec3 followed = Car().GetInChildren<CarCamera>()->cameraOffset->LocalPosition();
     for (const char* view : {"chase", "far"}) {
         RunFor(2);
-        const Vec3 eye = Camera::Main()->transform().Position();
-        for (const float side : {-0.26f, 0.26f}) {
-            const Vec3 toTip = Car().transform().ToWorldPoint({side, 0.15f, 2.4f}) - eye;
-            EXPECT_FALSE(Physics::Raycast({eye, toTip}, toTip.Length(), {DefaultQueryLayers, Triggers::Ignore}))
-                << view;
-        }
+        EXPECT_NEAR(Eye().x, followed.x, 0.05f) << view;
+        EXPECT_LT(Eye().z, followed.z - 5) << view;
         CameraManager::Instance->ChangeCamera();
     }
 }
