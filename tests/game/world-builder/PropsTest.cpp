@@ -90,6 +90,7 @@ TEST(RoadEvents, TurnUpByChanceInEveryKindAndNeverOutliveTheirSpot) {
 
 TEST(StreetLight, ShinesAtNightNearThePlayerAsTheSwitchesAllow) {
     TestTown town(StraightPlan(100, 1), {0, 0, -100});
+    Object::Create("Camera").Add<Camera>();
     Prefs::SetInt("PostProcessing", 0);
     Object& sector = Build("Sector", [](Object& root) { AddStreetLight(root, {}); });
     Object& detail = sector.AddChild("Detail");
