@@ -152,6 +152,18 @@ TEST_F(PlayCameras, TheSpareCamerasFollowToo) {
     EXPECT_EQ(third.currentOffset, (Vec3{0, 5, -9}));
 }
 
+TEST_F(PlayCameras, TheThirdPersonCameraStopsAtTheCarsOwnRoof) {
+    Open();
+    Load("pipit");
+    auto& third = Object::Create("Third").Add<ThirdPersonCarCamera_WithAngleOffset>();
+    third.target = Car().transform();
+    third.targetPivotOffset = {0, 4, 0};
+    third.baseOffset = {0, -3.5f, 0.1f};
+    third.enableDynamicStyle = false;
+    RunFor(2);
+    EXPECT_GT(Car().transform().ToLocalPoint(third.transform().Position()).y, 1);
+}
+
 TEST(ChaseFollowCamera, FollowsUntouchedTurnsWithADragAndReturnsTheShortWay) {
     Object& car = Object::Create("Car");
     car.transform().SetPosition({50, 0, 0});
