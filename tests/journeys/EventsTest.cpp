@@ -17,6 +17,7 @@
 #include "game/missions/score/ScoreManager.h"
 #include "game/missions/tasks/CourseTriggers.h"
 #include "game/missions/world/GiftManager.h"
+#include "game/vehicle/loading/CarPositionSave.h"
 #include "journeys/EventJourney.h"
 #include "packages/analytics/Analytics.h"
 
@@ -222,16 +223,25 @@ TEST(Events, TheHudAndItsPanelsShowEachCurrencyAsTheMenuDoes) {
     }
 }
 
-TEST(Events, TheResetButtonPutsAToppledCarBackOnTheCourse) {
+TEST(Events, InALevelTheResetButtonGoesToFreeDrivesLastStopOrLeavesAToppledCarAsItLies) {
     OpenLevel(Career, FirstRace);
     WaitForGo();
     DriveUntil([] { return false; }, 12);
     const Vec3 driven = PlayerVehicle()->transform().Position();
     PlayerVehicle()->transform().SetPose({driven + Vec3{0, 1, 0}, Quat::Euler(0, 0, 160)});
     RunFor(1);
+    const Vec3 lying = PlayerVehicle()->transform().Position();
     Play("tap Reset\nwait 1.5");
+    EXPECT_LT(Dot(PlayerVehicle()->transform().Up(), Vec3::Up), 0);
+    EXPECT_LT(Distance(PlayerVehicle()->transform().Position(), lying), 2);
+
+    const std::string map = EnumName(GameManger::Instance->gameMap);
+    const Vec3 lastStop = driven + Vec3{0, 0.5f, 0};
+    Data::SaveData(CarPositionSave::LastPoint(lastStop), "LastCarPoint" + map);
+    Data::SaveData(CarPositionSave::LastPoint(Vec3{}), "LastCarRot" + map);
+    Play("tap Reset\nwait 0.3");
+    EXPECT_LT(Distance(PlayerVehicle()->transform().Position(), lastStop), 0.5f);
     EXPECT_NEAR(Dot(PlayerVehicle()->transform().Up(), Vec3::Up), 1, 0.05f);
-    EXPECT_LT(Distance(PlayerVehicle()->transform().Position(), driven), 60);
     EXPECT_TRUE(CurrentTask().IsRunning());
 }
 

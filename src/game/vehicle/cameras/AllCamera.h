@@ -44,13 +44,11 @@ public:
     void SuspansionTravel();
     float speedNormalize() const { return speedShare; }
 
-    void OnEnable() override;
     void OnPhysicsStep() override;
     void OnLateUpdate() override;
 
 private:
     void Orbit();
-    engine::Quat WantedHeading() const;
     void FollowMotion();
     void SetFieldOfView();
     engine::Vec3 WantedOffset() const;
@@ -69,7 +67,6 @@ private:
     float accCurrent = 0, accSmooth = 0, suspensionTravel = 0, suspensionTravelSmooth = 0;
     float driftNormalize = 0, speedShare = 0;
     float offsetX = 0, offsetY = 0, mouseX = 0, mouseY = 0;
-    engine::Vec3 restingOrbit;
     engine::Vec2 firstPose;
     bool mouseStartIsUI = false;  // the drag began off the interface
     bool cameraRestart = false;   // there was a drag just now

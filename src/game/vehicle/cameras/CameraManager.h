@@ -12,7 +12,6 @@ class CarCamera : public engine::Component {
 public:
     std::vector<engine::Ref<engine::Transform>> cameraPoints;
     engine::Ref<engine::Transform> cameraOffset;  // what the chase cameras follow in place of the root
-    engine::Vec3 restingOrbit;                    // Euler degrees by which they stand round from straight behind
 };
 
 // Copies another object's pose.

@@ -144,11 +144,11 @@ TEST_F(Store, TheShowcasePicksThePileByTheAmountAndFitsPartsToACar) {
     }
     show.ShowItem(Items().GetItemWithType("RIM-2"), 1);
     Settle();
-    EXPECT_EQ(Look().currentData.frontRimIndex, 1);
-    EXPECT_EQ(Look().currentData.backRimIndex, 1);
+    EXPECT_EQ(Look().currentData->frontRimIndex, 1);
+    EXPECT_EQ(Look().currentData->backRimIndex, 1);
     show.ShowItem(Items().GetItemWithType("WHEEL-2"), 1);
     Settle();
-    EXPECT_EQ(Look().currentData.backTiresType, 2);
+    EXPECT_EQ(Look().currentData->backTiresType, 2);
     show.ShowItem(Items().GetItemWithType("zing-VINILS-6"), 1);
     Settle();
     EXPECT_EQ(CarType(), "zing");
