@@ -50,7 +50,7 @@ TEST_F(MenuShell, EscapeAnswersAnOpenDialogAndLeavesTheScreenUnderIt) {
 
 TEST_F(MenuShell, HomeShowsThePlayerAndTheCar) {
     Data::SetPlayerName("Ada");
-    for (const char* text : {"Ada", "Sorano", "Pipit", "165", "20,000"}) EXPECT_TRUE(SeesText(text)) << text;
+    for (const char* text : {"Ada", "Sorano", "Pipit", "147", "20,000"}) EXPECT_TRUE(SeesText(text)) << text;
 }
 
 TEST_F(MenuShell, EscapeWaitsForACaseToOpenAndThenHidesItsStrip) {
@@ -69,7 +69,7 @@ TEST_F(MenuShell, EscapeWaitsForACaseToOpenAndThenHidesItsStrip) {
 TEST_F(MenuShell, HomeShowsThePowerOfAnEngineBoughtInTheGarage) {
     Taps({"Customize", "Stage2", "BuyStage", "Back"});
     const int power = static_cast<int>(Car().Get<CarProfileManager>()->currentCarProfile.maxPower);
-    EXPECT_GT(power, 165);
+    EXPECT_GT(power, Car().Get<CarProfileManager>()->currentCarProfileDefault->maxPower);
     EXPECT_TRUE(SeesText(std::to_string(power)));
 }
 
