@@ -231,8 +231,9 @@ BuiltCar BuildCar(Object& root, const std::string& id, Vec3 followed) {
 class TruckFraming : public Component {
 public:
     struct Framing {
-        float scale, rise;  // m
-        Vec3 lookAt;        // in the truck's space
+        float scale;  // of a car's framing
+        float rise;   // m
+        Vec3 lookAt;  // in the truck's space
     };
     static constexpr Framing Alone{1.9f, 1.5f, {0, 1, 0}}, Towing{3.2f, 6, {0, 1, -8}};
     static constexpr float Rate = 1;  // of the way a second
