@@ -39,7 +39,6 @@ void VinilsShopScreen::Show() {
     uiGrid->SetItems(std::bind_front(&VinilsShopScreen::OnSelectedFromGrid, this),
                      std::bind_front(&VinilsShopScreen::IsOwned, this),
                      std::bind_front(&VinilsShopScreen::IsEquipped, this), std::move(vinils));
-    if (const int asked = uiGrid->IndexOf(AskedItem()); asked >= 0) return uiGrid->SelectIndex(asked, true);
     if (const int fitted = uiGrid->IndexOf(_equippedId); fitted >= 0) return uiGrid->SelectIndex(fitted, true);
     OnSelectedFromGrid(uiGrid->GetFirst());
 }

@@ -26,7 +26,7 @@ Routine WheelTextureShopGridController::CoInit() {
     EnsureStarterWheelTexOwnedForCar();
     RebuildGrid();
     co_await NextFrame();
-    SelectAskedOrEquipped();
+    SelectEquippedOrDefault();
 }
 
 void WheelTextureShopGridController::TakeActiveCarIfUnset() {

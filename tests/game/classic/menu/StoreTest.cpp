@@ -77,14 +77,17 @@ TEST_F(Store, ABundleGivesAllThatItHoldsAndAnAdvertisementPaysWhenWatched) {
     EXPECT_TRUE(RunUntil([] { return Money() == 12000; }, 10));
 }
 
-TEST(StoreWithoutAdvertisements, ShowsItsAdvertisementPricesDisabled) {
+TEST(StoreWithoutAdvertisements, KeepsItsAdvertisementPricesLiveAndPaysNothingForThem) {
     StartGame({.ads = "refused", .scene = "Menu"});
     Settle();
     Taps({"Store", "Money", "Pocket Money"});
-    EXPECT_FALSE(FindObject("Prices/Buy")->Get<ui::Button>()->interactable);
+    EXPECT_TRUE(FindObject("Prices/Buy")->Get<ui::Button>()->interactable);
+    const int before = Money();
+    Taps({"Buy"});
+    RunFor(2);
+    EXPECT_EQ(Money(), before);
     Taps({"Cases"});
-    EXPECT_FALSE(FindObject("Prices/Buy3")->Get<ui::Button>()->interactable);
-    EXPECT_TRUE(FindObject("Prices/Buy2")->Get<ui::Button>()->interactable);
+    EXPECT_TRUE(FindObject("Prices/Buy3")->Get<ui::Button>()->interactable);
 }
 
 TEST_F(Store, TheTierFilterHidesOtherCarsUntilTheTabChanges) {
@@ -143,7 +146,8 @@ TEST_F(Store, TheShowcasePicksThePileByTheAmountAndFitsPartsToACar) {
     }
     show.ShowItem(Items().GetItemWithType("RIM-2"), 1);
     Settle();
-    EXPECT_EQ(Look().currentData.backRimIndex, 2);
+    EXPECT_EQ(Look().currentData.frontRimIndex, 1);
+    EXPECT_EQ(Look().currentData.backRimIndex, 1);
     show.ShowItem(Items().GetItemWithType("WHEEL-2"), 1);
     Settle();
     EXPECT_EQ(Look().currentData.backTiresType, 2);

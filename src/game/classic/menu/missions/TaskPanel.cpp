@@ -182,9 +182,7 @@ void TaskPanel::NotificationInvoke() const {
     notificationPanel->SetActive(false);
 }
 
-// In a game scene every opening takes a count of the pause, and that pause keeps the toast on screen.
 void TaskPanel::MissionNotificationClick() const {
-    if (panelOpen->Active()) return;
     if (MenuUIManager::Instance) MenuUIManager::Instance->TaskButtonClick();
     if (GameUIManager::Instance) GameUIManager::Instance->MissionPanel();
 }

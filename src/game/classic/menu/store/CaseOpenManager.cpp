@@ -137,8 +137,7 @@ void CaseOpenManager::SetOpening(bool opening) {
 }
 
 void CaseOpenManager::OpenCaseUI(const CaseBundle& caseBundle) {
-    // Escape works throughout, and whoever has left the store meanwhile stays where they are.
-    if (MenuUIManager::Instance->storePanel->Active()) MainGameManager::Instance->SetWareHouse();
+    MainGameManager::Instance->SetWareHouse();
     const CaseBundle::CaseItem& prize = DrawCaseItem(caseBundle);
     animasion->OpenCase(caseBundle, prize.itemsType, prize.amount);
     thisPanel->SetActive(true);
