@@ -229,6 +229,7 @@ TEST(Events, InALevelTheResetButtonGoesToFreeDrivesLastStopOrLeavesAToppledCarAs
     DriveUntil([] { return false; }, 12);
     const Vec3 driven = PlayerVehicle()->transform().Position();
     PlayerVehicle()->transform().SetPose({driven + Vec3{0, 1, 0}, Quat::Euler(0, 0, 160)});
+    PlayerVehicle()->body->SetVelocity({});
     RunFor(1);
     const Vec3 lying = PlayerVehicle()->transform().Position();
     Play("tap Reset\nwait 1.5");

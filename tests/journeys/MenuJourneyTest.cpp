@@ -25,7 +25,8 @@ void ExpectTunedCar() {
     EXPECT_EQ(look.frontRimIndex, 2);
     EXPECT_EQ(look.VinilsTextureIndex, 1);
     EXPECT_EQ(Look().BodyColor().HexRgb(), "0055FF");
-    EXPECT_GT(Car().Get<CarProfileManager>()->currentCarProfile.maxPower, 165);
+    const CarProfileManager& profiles = *Car().Get<CarProfileManager>();
+    EXPECT_GT(profiles.currentCarProfile.maxPower, profiles.currentCarProfileDefault->maxPower);
     EXPECT_EQ(Money(), 20000 - 6000 - 2800 - 2000 - 3000 - 1500 - 2000);
 }
 

@@ -40,7 +40,7 @@ void AllCamera::Init() {
     if (!manager || !manager->vc) return CallAfter(RetryDelay, [this] { Init(); });
     rb = manager->rigi;
     vc = manager->vc;
-    const auto mounts = vc->GetInChildren<CarCamera>();
+    mounts = vc->GetInChildren<CarCamera>();
     activeTarget = mounts && mounts->cameraOffset ? *mounts->cameraOffset : vc->transform();
     // Found anew on the next frame: the one of a vehicle the player has left would frame its drift.
     driftHelper = nullptr;
@@ -88,7 +88,7 @@ void AllCamera::OnLateUpdate() {
     FollowMotion();
     SetFieldOfView();
     SuspansionTravel();
-    const float aimHeight = aimNaturelPos + accSmooth * Span(aimMinMax);
+    const float aimHeight = (aimNaturelPos + accSmooth * Span(aimMinMax)) * (mounts ? mounts->framing : 1);
     const Vec3 offset = isActiveCollision ? AvoidWalls(WantedOffset(), aimHeight) : WantedOffset();
     RiseOverTrailer(offset);
     Place(offset, aimHeight);
@@ -152,7 +152,8 @@ void AllCamera::SuspansionTravel() {
 Vec3 AllCamera::WantedOffset() const {
     const Vec3 swing = (maxOffset - minOffset) * accSmooth + maxOffsetSpeed * speedShare;
     const float lift = suspensionTravelMultipler * (suspensionTravelSmooth - 0.5f);
-    return transOffset + Vec3{0, lift - swing.y, -swing.z};
+    const Vec3 offset = transOffset + Vec3{0, lift - swing.y, -swing.z};
+    return mounts ? offset * mounts->framing + Vec3::Up * mounts->framingRise : offset;
 }
 
 Vec3 AllCamera::AvoidWalls(Vec3 offset, float aimHeight) {

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "game/vehicle/VehicleFwd.h"
 
+class CarCamera;
 class DriftHelper;
 
 // Whatever is called a smooth time or a smooth is a rate, in 1/s. Offsets are in metres, in the pivot's axes.
@@ -63,6 +64,7 @@ private:
     std::vector<engine::Ref<vehicle_physics::Wheel>> wheels;
     engine::Ref<engine::Camera> cameraComponent;
     engine::Ref<engine::Transform> velesityTarget, activeTarget;
+    engine::Ref<CarCamera> mounts;
     engine::Vec3 velocity, acceleration, lastVelocity, lastPosition, speedDirection;
     float accCurrent = 0, accSmooth = 0, suspensionTravel = 0, suspensionTravelSmooth = 0;
     float driftNormalize = 0, speedShare = 0;

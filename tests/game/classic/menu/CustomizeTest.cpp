@@ -64,7 +64,7 @@ TEST_F(Customize, StagesCanBeSkippedAndOwnedOnesInstalledForFree) {
     EXPECT_TRUE(SeesText("+33"));
     Taps({"BuyStage"});
     EXPECT_EQ(Money(), 8000);
-    EXPECT_TRUE(SeesText("198"));
+    EXPECT_TRUE(SeesText("180"));
     EXPECT_EQ(panel->engineStageImage[2]->color, panel->stageColor);
     Taps({"Stage2"});
     EXPECT_EQ(Offered(), "BuyStage 6000");

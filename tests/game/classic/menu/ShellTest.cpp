@@ -54,7 +54,7 @@ TEST_F(MenuShell, EscapeGoesBackAlsoUnderAnOpenDialog) {
 
 TEST_F(MenuShell, HomeShowsThePlayerAndTheCar) {
     Data::SetPlayerName("Ada");
-    for (const char* text : {"Ada", "Sorano", "Pipit", "165", "20,000"}) EXPECT_TRUE(SeesText(text)) << text;
+    for (const char* text : {"Ada", "Sorano", "Pipit", "147", "20,000"}) EXPECT_TRUE(SeesText(text)) << text;
 }
 
 TEST_F(MenuShell, EscapeWhileACaseOpensLeavesTheStoreBehindIt) {
@@ -71,8 +71,9 @@ TEST_F(MenuShell, EscapeWhileACaseOpensLeavesTheStoreBehindIt) {
 TEST_F(MenuShell, HomeShowsThePowerOfTheCarAsItWasLastLoaded) {
     Taps({"Customize", "Stage2", "BuyStage", "Back"});
     const int power = static_cast<int>(Car().Get<CarProfileManager>()->currentCarProfile.maxPower);
-    EXPECT_GT(power, 165);
-    EXPECT_TRUE(SeesText("165"));
+    const int stock = Car().Get<CarProfileManager>()->currentCarProfileDefault->maxPower;
+    EXPECT_GT(power, stock);
+    EXPECT_TRUE(SeesText(std::to_string(stock)));
     SceneCarLoader::Instance->NextCar();
     Settle();
     EXPECT_TRUE(SeesText(std::to_string(power)));

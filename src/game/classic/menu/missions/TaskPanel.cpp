@@ -172,7 +172,8 @@ void TaskPanel::SetNotification(const std::string& missionName) {
     if (!AddOnce(notificationMissionName, missionName)) return;
     notificationNameText->SetText(missionName);
     notificationRectTransform->SetAnchoredPosition(OffScreen);
-    tween::AnchoredMove(notificationRectTransform, {}, SlideSeconds);
+    // In real time, or a pause that comes as it slides would hold it half off the screen.
+    tween::AnchoredMove(notificationRectTransform, {}, SlideSeconds).SetRealTime();
     notificationPanel->SetActive(true);
     CallAfter(ShownSeconds, [this] { NotificationInvoke(); });
 }
