@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
-
 #include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 
@@ -29,8 +28,19 @@ std::string ValueText(const Parameter& parameter) {
     return fmt::format("{:.3f}", std::get<double>(parameter.value));
 }
 
+// A pipe, a device or a folder in the file's place is moved out of the way, and so is a file too large to read.
+void SetAside() {
+    if (Files::SetAside(FilePath())) {
+        Log::Warning("[Analytics] {} could not be used; it has been set aside.", FilePath());
+    } else {
+        Log::Warning("[Analytics] {}", Files::LastError());
+    }
+}
+
 void DropOlderHalf() {
-    const std::string events = Files::Read(FilePath()).value_or("");
+    const std::optional<std::string> read = Files::Read(FilePath());
+    if (!read) return SetAside();
+    const std::string& events = *read;
     if (events.size() <= MaxFileBytes) return;
     const std::size_t lineEnd = events.find('\n', events.size() - MaxFileBytes / 2);
     Files::Write(FilePath(), lineEnd == std::string::npos ? "" : events.substr(lineEnd + 1));
@@ -52,8 +62,8 @@ void LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {
     std::string line = fmt::format(R"({{"time":{},"event":{})", Clock::UtcNow().UnixSeconds(), Quoted(name));
     for (const Parameter& parameter : parameters) line += "," + Quoted(parameter.key) + ":" + ValueText(parameter);
     // A plain append: waiting for the disk would cost a frame, and a lost event matters little.
-    std::ofstream(FilePath(), std::ios::app) << line << "}\n";
-    DropOlderHalf();
+    if (Files::Exists(FilePath()) && !Files::IsFile(FilePath())) SetAside();
+    if (Files::Append(FilePath(), line + "}\n")) DropOlderHalf();
 }
 
 }  // namespace analytics

@@ -159,6 +159,7 @@ void CarShopGridController::RefreshBuyButton() {
 
 void CarShopGridController::OnBuyClicked() {
     if (!_selected || IsOwned(_selected) || !_purchase) return;
+    const SaveScope once(_save);
     const CarTrait& car = *_selected;
     Log::Info("[Arac Satin Alma] Başladı {}", car.id);
     const int index = IndexOf(_viewCars, &car);
