@@ -1,6 +1,7 @@
 #include "game/services/save/ISaveService.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "game/services/save/NamedOperation.h"
 
 namespace Talvoric::Service::Save {
@@ -39,6 +40,19 @@ std::vector<NamedOperation> ISaveService::Operations() {
             OPERATION(SaveCarPaintChannel),
             NamedOperation::Of<>("Dispose", [this] { Dispose(); })};
 #undef OPERATION
+}
+
+namespace {
+
+engine::Routine ReleaseAtEndOfFrame(SaveScope scope) {
+    const SaveScope held = std::move(scope);
+    co_await engine::EndOfFrame();
+}
+
+}  // namespace
+
+void HoldWritesToEndOfFrame(ISaveService* save) {
+    engine::StartDetached(ReleaseAtEndOfFrame(SaveScope(save)));
 }
 
 SaveScope::SaveScope(ISaveService* save) : _save(save) {

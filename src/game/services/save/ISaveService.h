@@ -90,4 +90,8 @@ private:
     engine::Ref<ISaveService> _save;
 };
 
+// For an action whose consequences reach the save later in the same frame, such as a car that is set up once it stands
+// on the floor: its writes are held on until the frame has been drawn.
+void HoldWritesToEndOfFrame(ISaveService* save);
+
 }  // namespace Talvoric::Service::Save
