@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "Journey.h"
 #include "engine/core/App.h"
@@ -61,5 +64,213 @@ TEST(GarageSaving, BuyingACarWritesTheSaveOnce) {
         EXPECT_EQ(SaveOnDisk().profile.activeVehicleId, "pipit");
     });
 }
+
+// A save that owns and drives the Pipit.
+void SeedPipit(int money, int gems = 0) {
+    SaveData save;
+    save.profile = {"", "pipit", 1};
+    save.item.items = {{"pipit", 1, 1}};
+    save.economy.balances = {{CurrencyType::Money, money}, {CurrencyType::Gem, gems}};
+    Files::CreateFolder(Files::dataFolder + "/saves");
+    Files::Write(SavePath(), ToJson(save));
+}
+
+void InGarage(const std::function<void()>& steps) {
+    Launch({.scene = "GarageScene"}, [&] {
+        OpenGarage();
+        steps();
+    });
+}
+
+// One of the player's actions: how the store comes to be as it is before, the taps up to it, and the action.
+struct Action {
+    std::string name;
+    std::function<void()> prepare;
+    PlaytestOptions options;
+    std::function<void()> approach;
+    std::function<void()> act;
+
+    friend void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
+};
+
+const std::vector<Action>& Actions() {
+    static const std::vector<Action> actions{
+        {"FirstLaunch", [] {}, {.scene = "BootScene"}, [] {}, OpenGarage},
+        {"CarPurchase",
+         [] { Launch({.scene = "BootScene"}, OpenGarage); },
+         {.scene = "GarageScene"},
+         [] {
+             OpenGarage();
+             Taps({"Play"});
+         },
+         [] {
+             Tap("\"SATIN AL\"");
+             RunFor(1);
+         }},
+        {"UpgradePurchase",
+         [] { SeedPipit(5000); },
+         {.scene = "GarageScene"},
+         [] {
+             OpenGarage();
+             Taps({"Customize", "\"Stage 1\""});
+         },
+         [] { Taps({"\"SATIN AL (1200)\""}); }},
+        {"Sale",
+         [] {
+             SeedPipit(20000);
+             InGarage([] { Taps({"Store", "Action", "Special", "Action"}); });
+         },
+         {.scene = "GarageScene"},
+         [] {
+             OpenGarage();
+             Taps({"Inventory", "Parts", "\"Street Spoiler\""});
+         },
+         [] { Taps({"Sell"}); }},
+        {"Spin",
+         [] { SeedPipit(5000); },
+         {.scene = "GarageScene"},
+         [] {
+             OpenGarage();
+             Taps({"Store", "Warehouse", "Action"});
+         },
+         [] {
+             Taps({"\"Money\"", "Skip"});
+             EXPECT_TRUE(RunUntil([] { return CanReach("Claim"); }, 5));
+         }},
+        {"PaintConfirmation",
+         [] { SeedPipit(5000); },
+         {.scene = "GarageScene"},
+         [] {
+             OpenGarage();
+             Taps({"Customize", "Color", "Blue"});
+         },
+         [] { Taps({"\"Onayla\""}); }},
+    };
+    return actions;
+}
+
+// The stored tree with its times left out, which a later write changes. A missing file reads as the fresh tree that
+// would take its place.
+std::string Normalized(const std::optional<std::string>& text) {
+    std::optional<Json> json = Json::Parse(text.value_or(ToJson(SaveData{})));
+    if (!json) return "not JSON: " + text.value_or("");
+    const std::function<void(Json&)> clear = [&clear](Json& node) {
+        for (std::size_t i = 0; i < node.items.size(); ++i) {
+            if (i < node.keys.size() && node.keys[i].ends_with("Unix")) node.items[i] = Json::Integer(0);
+            clear(node.items[i]);
+        }
+    };
+    clear(*json);
+    return json->Dump(Json::Style::Indented);
+}
+
+std::string StoredNow() {
+    return Normalized(Files::Exists(SavePath()) ? Files::Read(SavePath()) : std::nullopt);
+}
+
+// Every file of the data folder.
+using Store = std::map<std::string, std::string>;
+
+Store TakeStore() {
+    Store store;
+    for (const std::string& file : Files::ListTree(Files::dataFolder))
+        store[file] = Files::Read(Files::dataFolder + "/" + file).value_or("");
+    return store;
+}
+
+void PutStore(const Store& store) {
+    std::error_code ignored;
+    std::filesystem::remove_all(Files::dataFolder, ignored);
+    for (const auto& [file, text] : store) {
+        Files::CreateFolder(std::filesystem::path(Files::dataFolder + "/" + file).parent_path());
+        Files::Write(Files::dataFolder + "/" + file, text);
+    }
+}
+
+enum class Way { Kill, FailOnce, FailForGood };
+
+std::string Tally() {
+    return Files::dataFolder + "/steps";
+}
+
+// Plays the action in a launch of its own. The steps of the save file's writes are counted from the action on (from
+// the start for a first launch): at step number `at` the process is killed, or that step fails, or all from it on
+// fail. True when the process was killed.
+bool PlayAction(const Action& action, int at, Way way) {
+    std::fflush(stdout);
+    const pid_t game = fork();
+    if (game == 0) {
+        int steps = 0;
+        const auto arm = [&] {
+            // Getting there may have stored something already.
+            Files::Write(Tally() + ".before", StoredNow());
+            Files::shouldFail = [&steps, at, way](Files::Step step, const std::string& path) {
+                if (step == Read || path != SavePath()) return false;
+                const int number = steps++;
+                std::ofstream(Tally()) << steps;
+                if (number == at && way == Way::Kill) kill(getpid(), SIGKILL);
+                return way == Way::FailForGood ? number >= at : number == at;
+            };
+        };
+        std::ofstream(Tally()) << 0;
+        if (action.name == "FirstLaunch") arm();
+        StartGame(action.options);
+        action.approach();
+        if (action.name != "FirstLaunch") arm();
+        action.act();
+        Files::Write(Tally() + ".after", StoredNow());
+        // While it is not being kept, the player is told so.
+        if (ServiceManager::Get<ISaveService>()->WriteFailing()) EXPECT_TRUE(SeesText("Progress cannot be saved."));
+        App::Shutdown();
+        std::fflush(stdout);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
+    EXPECT_EQ(status, 0) << "The launch failed";
+    return false;
+}
+
+class EachWrite : public testing::TestWithParam<Action> {};
+
+TEST_P(EachWrite, KilledOrFailedAnywhereTheStoreIsWhollyBeforeOrAfterTheActionLong) {
+    AllowError("[SaveService] Save failed: ");
+    AllowError("[Prefs] Progress could not be saved");
+    const Action& action = GetParam();
+    action.prepare();
+    const Store before = TakeStore();
+    PlayAction(action, -1, Way::Kill);
+    const std::string whollyBefore = Files::Read(Tally() + ".before").value();
+    // At the end of the action, and at the quit after it, which may write what came after the action.
+    const std::set<std::string> whollyAfter{Files::Read(Tally() + ".after").value(), StoredNow()};
+    ASSERT_FALSE(whollyAfter.contains(whollyBefore));
+    const int steps = *ParseInt(Files::Read(Tally()).value());
+
+    int kills = 0, failures = 0;
+    for (int at = 0; at < steps; ++at) {
+        for (Way way : {Way::Kill, Way::FailOnce, Way::FailForGood}) {
+            SCOPED_TRACE(fmt::format("step {} of {}, {}", at, steps, static_cast<int>(way)));
+            PutStore(before);
+            kills += PlayAction(action, at, way);
+            failures += way != Way::Kill;
+            const std::string stored = StoredNow();
+            if (way == Way::FailOnce) {
+                // A write that failed is made again by the next one, and by the quit at the latest.
+                EXPECT_TRUE(whollyAfter.contains(stored)) << stored;
+            } else {
+                EXPECT_TRUE(stored == whollyBefore || whollyAfter.contains(stored)) << stored;
+            }
+            // The game starts again with it.
+            if (way == Way::Kill) Launch({.scene = "BootScene"}, [] { WaitForGarageScene("GarageScene"); });
+            if (HasFailure()) return;
+        }
+    }
+    fmt::print("{}: {} write steps; {} kills and {} failed writes, nothing lost\n", action.name, steps, kills,
+               failures);
+}
+
+INSTANTIATE_TEST_SUITE_P(GarageSaving, EachWrite, testing::ValuesIn(Actions()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

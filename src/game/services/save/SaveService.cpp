@@ -43,7 +43,10 @@ SaveService::SaveService() {
 }
 
 void SaveService::Load(const std::string& slot) {
-    WriteHeld();
+    // What a held or a failed write was to store goes first. Should it fail again, the tree is newer than the file,
+    // and reading the file would lose what the player did.
+    if (std::exchange(_writeHeld, false) || _writeFailing) Write();
+    if (_writeFailing && FirstNotBlank(slot, DefaultSlot) == _activeSlot) return;
     EnsureFolderExists();
     _activeSlot = FirstNotBlank(slot, DefaultSlot);
     _slotFileUnreadable = false;
