@@ -1,5 +1,6 @@
 // Each of the player's actions in the newer garage reaches the save file in one write, so that being killed, a failing
 // write or a full disk leaves the store as it was before the action or as it is after it, never in between.
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
@@ -180,7 +181,8 @@ Store TakeStore() {
 
 void PutStore(const Store& store) {
     std::error_code ignored;
-    std::filesystem::remove_all(Files::dataFolder, ignored);
+    for (const auto& entry : std::filesystem::directory_iterator(Files::dataFolder, ignored))
+        std::filesystem::remove_all(entry.path(), ignored);
     for (const auto& [file, text] : store) {
         Files::CreateFolder(std::filesystem::path(Files::dataFolder + "/" + file).parent_path());
         Files::Write(Files::dataFolder + "/" + file, text);
@@ -269,6 +271,119 @@ TEST_P(EachWrite, KilledOrFailedAnywhereTheStoreIsWhollyBeforeOrAfterTheActionLo
     fmt::print("{}: {} write steps; {} kills and {} failed writes, nothing lost\n", action.name, steps, kills,
                failures);
 }
+
+// A disk that fills up: a small file system of its own on the data folder where the system lets the test mount one,
+// or else the file layer made to take fewer bytes than it is offered and then none, as a full disk does.
+enum class Disk { Tiny, Simulated };
+
+constexpr std::size_t TinyDiskBytes = 1 << 20;
+
+// In a mount namespace of this process alone, so that nothing is seen outside it, and gone with it.
+bool MountTinyDisk() {
+    if (unshare(CLONE_NEWNS) != 0) {
+        const std::string uid = fmt::format("0 {} 1", getuid()), gid = fmt::format("0 {} 1", getgid());
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << uid;
+        std::ofstream("/proc/self/gid_map") << gid;
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    const std::string size = fmt::format("size={}", TinyDiskBytes);
+    return mount("tmpfs", Files::dataFolder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, size.c_str()) == 0;
+}
+
+std::string FillerPath() {
+    return Files::dataFolder + "/filler";
+}
+
+// Leaves about this much room on the disk.
+void LeaveRoom(Disk disk, std::size_t room, int& shortWrites) {
+    if (disk == Disk::Simulated) {
+        Files::diskRoom = [room, &shortWrites](const std::string&, std::size_t offered) mutable {
+            const std::size_t taken = std::min(room, offered);
+            shortWrites += taken < offered;
+            room -= taken;
+            return taken;
+        };
+        return;
+    }
+    struct statvfs status {};
+    ASSERT_EQ(statvfs(Files::dataFolder.c_str(), &status), 0);
+    const std::size_t free = status.f_bavail * status.f_bsize;
+    if (free <= room) return;
+    std::ofstream filler(FillerPath(), std::ios::binary);
+    const std::string block(4096, '\0');
+    for (std::size_t left = free - room; left > 0 && filler;) {
+        const std::size_t count = std::min(left, block.size());
+        filler.write(block.data(), static_cast<std::streamsize>(count));
+        left -= count;
+    }
+}
+
+void FreeTheDisk() {
+    Files::diskRoom = nullptr;
+    Files::Delete(FillerPath());
+}
+
+class FullDisk : public testing::TestWithParam<Disk> {};
+
+TEST_P(FullDisk, APurchaseIsStoredWhollyOrNotAtAllAndThePauseStoresItOnceThereIsRoomLong) {
+    AllowError("[SaveService] Save failed: ");
+    AllowError("[Prefs] Progress could not be saved");
+    const Disk disk = GetParam();
+    Isolated([disk] {
+        if (disk == Disk::Tiny && !MountTinyDisk()) GTEST_SKIP() << "This system lets no test mount a file system.";
+        Launch({.scene = "BootScene"}, OpenGarage);
+        const Store before = TakeStore();
+        const auto buy = [] {
+            OpenGarage();
+            Taps({"Play"});
+        };
+        InGarage([&] {
+            buy();
+            Taps({"\"SATIN AL\""});
+            Files::Write(Files::dataFolder + "/after", StoredNow());
+        });
+        const std::string after = Files::Read(Files::dataFolder + "/after").value();
+        const std::size_t saveBytes = Files::Read(SavePath())->size();
+
+        int rooms = 0, full = 0, shortWrites = 0;
+        for (std::size_t room = 0; room < 2 * saveBytes + 3 * 4096; room += 1024, ++rooms) {
+            SCOPED_TRACE(fmt::format("{} bytes of room", room));
+            PutStore(before);
+            InGarage([&] {
+                buy();
+                const std::string whollyBefore = StoredNow();
+                LeaveRoom(disk, room, shortWrites);
+                Taps({"\"SATIN AL\""});
+                const std::string stored = StoredNow();
+                EXPECT_TRUE(stored == whollyBefore || stored == after) << stored;
+                if (ServiceManager::Get<ISaveService>()->WriteFailing()) {
+                    EXPECT_EQ(stored, whollyBefore);
+                    EXPECT_TRUE(SeesText("Progress cannot be saved."));
+                    std::ofstream(Files::dataFolder + ".full", std::ios::app) << (shortWrites > 0 ? "s" : "x");
+                }
+                FreeTheDisk();
+                App::SetPaused(true);
+                App::SetPaused(false);
+                EXPECT_EQ(SaveOnDisk().profile.activeVehicleId, "pipit");
+                EXPECT_EQ(SaveOnDisk().economy.balances.at(0).amount, 13000);
+            });
+            if (HasFailure()) return;
+        }
+        const std::string met = Files::Read(Files::dataFolder + ".full").value_or("");
+        Files::Delete(Files::dataFolder + ".full");
+        full = Count(met);
+        shortWrites = static_cast<int>(std::ranges::count(met, 's'));
+        fmt::print("{} disk: {} rooms tried, {} purchases met a full disk ({} after a short write), nothing lost\n",
+                   disk == Disk::Tiny ? "tiny" : "simulated", rooms, full, shortWrites);
+        EXPECT_GT(full, 0);
+        if (disk == Disk::Simulated) EXPECT_GT(shortWrites, 0);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(GarageSaving, FullDisk, testing::Values(Disk::Tiny, Disk::Simulated),
+                         [](const auto& info) { return info.param == Disk::Tiny ? "Tiny" : "Simulated"; });
 
 INSTANTIATE_TEST_SUITE_P(GarageSaving, EachWrite, testing::ValuesIn(Actions()),
                          [](const auto& info) { return info.param.name; });
