@@ -12,6 +12,7 @@
 #include <set>
 
 #include "Journey.h"
+#include "content/scenes/garage/SaveNotice.h"
 #include "engine/core/App.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Text.h"
@@ -80,6 +81,35 @@ void InGarage(const std::function<void()>& steps) {
     Launch({.scene = "GarageScene"}, [&] {
         OpenGarage();
         steps();
+    });
+}
+
+TEST(GarageSaving, ThePlayerIsToldOnceUntilAWriteSucceedsAgain) {
+    AllowError("[SaveService] Save failed: ");
+    SeedPipit(20000);
+    InGarage([] {
+        bool failing = true;
+        Files::shouldFail = [&failing](Files::Step step, const std::string& path) {
+            return failing && step == Rename && path == SavePath();
+        };
+        const auto told = [] { return SeesText("Progress cannot be saved."); };
+        Taps({"Customize", "\"Stage 1\"", "\"SATIN AL (1200)\""});
+        EXPECT_TRUE(told());
+        RunFor(content::SaveNotice::ShownSeconds + 1);
+        EXPECT_FALSE(told());
+        Taps({"\"Stage 2\"", "Action"});
+        EXPECT_FALSE(told());
+        const std::int64_t money = ServiceManager::Get<IEconomyService>()->Get(CurrencyType::Money);
+        EXPECT_LT(money, 20000 - 1200);
+
+        failing = false;
+        App::SetPaused(true);
+        App::SetPaused(false);
+        EXPECT_EQ(SaveOnDisk().economy.balances.at(0).amount, money);
+        failing = true;
+        Taps({"\"Stage 3\"", "Action"});
+        EXPECT_TRUE(told());
+        Files::shouldFail = nullptr;
     });
 }
 
