@@ -20,9 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string lastError;
+// Each thread has its own, as it has its own errno.
+thread_local std::string lastError;
 // What went wrong when errno cannot say it.
-std::string problem;
+thread_local std::string problem;
 
 // Runs one step, which sets errno, or the problem, when it gives false.
 template <class Operation>

@@ -19,7 +19,7 @@ constexpr float LaneTop = 120;
 }  // namespace
 
 void SaveNotice::OnUpdate() {
-    const ISaveService* save = Talvoric::Service::ServiceManager::Find<ISaveService>();
+    if (!save) save = Talvoric::Service::ServiceManager::Find<ISaveService>();
     const bool failing = save && save->WriteFailing();
     if (failing && !told) Start(Show());
     told = failing;

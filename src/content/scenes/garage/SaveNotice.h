@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
+#include "game/services/ServicesFwd.h"
 
 class GameNotificationItem;
 
@@ -22,6 +23,7 @@ public:
 private:
     engine::Routine Show();
 
+    engine::Ref<ISaveService> save;
     bool told = false;
 };
 

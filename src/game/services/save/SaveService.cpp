@@ -195,7 +195,7 @@ void SaveService::DeleteSlot(const std::string& slot) {
         Log::Error("[SaveService] DeleteSlot failed: {}", Files::LastError());
     } else if (slot == _activeSlot) {
         // The tree of the deleted slot is replaced, not written back.
-        _writeHeld = false;
+        _writeHeld = _writeFailing = false;
         Load(DefaultSlot);
     }
 }
