@@ -146,6 +146,30 @@ const std::vector<Action>& Actions() {
              Taps({"Customize", "\"Stage 1\""});
          },
          [] { Taps({"\"SATIN AL (1200)\""}); }},
+        {"PartPurchase",
+         [] { SeedPipit(5000); },
+         {.scene = "GarageScene"},
+         [] {
+             OpenGarage();
+             Taps({"Customize", "Body", "\"Spoiler\"", "\"Race Spoiler\""});
+         },
+         [] { Taps({"\"SATIN AL\""}); }},
+        {"KitPurchase",
+         [] { SeedPipit(20000); },
+         {.scene = "GarageScene"},
+         [] {
+             OpenGarage();
+             Taps({"Customize", "Body", "\"Street Kit\""});
+         },
+         [] { Taps({"Action"}); }},
+        {"PackPurchase",
+         [] { SeedPipit(10000, 5); },
+         {.scene = "GarageScene"},
+         [] {
+             OpenGarage();
+             Taps({"AddMoney"});
+         },
+         [] { Taps({"pack_cash_2"}); }},
         {"Sale",
          [] {
              SeedPipit(20000);
