@@ -224,7 +224,7 @@ bool CarPaintScreenController::TryPurchaseForSlot() {
 void CarPaintScreenController::CommitActiveSlot() {
     if (!colorApplier || !_pending.contains(CurrentKey())) return;
     // The payment and the paint are stored together.
-    const SaveScope once(save);
+    const SaveScope once(ServiceManager::Find<ISaveService>());
     if (!TryPurchaseForSlot()) return;
     ApplyPending(true);
     if (RuntimeState()) _committed[CurrentKey()] = *RuntimeState();
