@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 struct Hostile {
     std::string name;
     std::function<void(const std::string& path)> make;
+    bool empty = false;  // a file that holds nothing, or only white space
 };
 
 void Link(const std::string& path, const char* target) {
@@ -46,7 +47,8 @@ const std::vector<Hostile>& Table() {
              // Sparse, so it takes no room.
              fs::resize_file(path, Files::MaxReadBytes + 1);
          }},
-        {"empty file", [](const std::string& path) { Files::Write(path, ""); }},
+        {"empty file", [](const std::string& path) { Files::Write(path, ""); }, true},
+        {"blank file", [](const std::string& path) { Files::Write(path, " \n\t\n"); }, true},
     };
     return table;
 }
@@ -76,7 +78,7 @@ TEST(HostileStores, ThePreferencesAreSetAsideAndTheMenuOpens) {
         const double started = Profiler::Seconds();
         Launch(menu::AtMenu, [] { Play("until scene Menu"); });
         EXPECT_LT(Profiler::Seconds() - started, 30);
-        // An empty store is as unreadable as a damaged one.
+        // An empty or blank store is as unreadable as a damaged one.
         ExpectSetAside(path);
         EXPECT_TRUE(Json::Parse(Files::Read(path).value_or("")));
     }
@@ -92,8 +94,8 @@ TEST(HostileStores, TheGarageSaveIsSetAsideOrStartedAfreshAndTheGarageOpens) {
             WaitForGarageScene("GarageScene");
             EXPECT_TRUE(SeesText(FormatGrouped(25000)));
         });
-        // An empty save is started afresh in its place, as one that is missing.
-        if (hostile.name == "empty file") {
+        // An empty or blank save is started afresh in its place, as one that is missing.
+        if (hostile.empty) {
             EXPECT_FALSE(Files::Exists(SetAside(path)));
         } else {
             ExpectSetAside(path);
@@ -108,7 +110,7 @@ TEST(HostileStores, TheEventsAreSetAsideAndStillKept) {
         SCOPED_TRACE(hostile.name);
         Place(path, hostile);
         analytics::LogEvent("level_start");
-        if (hostile.name != "empty file") ExpectSetAside(path);
+        if (!hostile.empty) ExpectSetAside(path);
         EXPECT_THAT(Files::Read(path).value_or(""), testing::HasSubstr("\"event\":\"level_start\""));
     }
 }
