@@ -16,7 +16,8 @@ protected:
         StartServices();
         bus->Subscribe<CurrencyChangedSignal>([this](auto s) {
             Hear("{} {:+} = {} {}", EnumName(s.currencyId), s.delta, s.newBalance, s.meta);
-            EXPECT_THAT(SaveOnDisk().economy.balances, testing::Contains(CurrencyAmount{s.currencyId, s.newBalance}));
+            // The tree holds the change already; the file gets it once the whole action is over.
+            EXPECT_THAT(save->Data().economy.balances, testing::Contains(CurrencyAmount{s.currencyId, s.newBalance}));
         });
         bus->Subscribe<PurchaseSucceededSignal>([this](auto s) { Hear("paid {}", s.meta); });
         bus->Subscribe<PurchaseFailedSignal>([this](auto s) { Hear("unpaid {}", s.meta); });

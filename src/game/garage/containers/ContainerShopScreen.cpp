@@ -170,6 +170,8 @@ void ContainerShopScreen::CancelCanvas() {
 void ContainerShopScreen::Purchase(CurrencyType currency, bool onePay) {
     if (!_selectedContainer || !_purchaseService) return;
     const ContainerTrait& container = *_selectedContainer;
+    // The spin holds the write on until it has drawn its prize.
+    const SaveScope once(ServiceManager::Find<ISaveService>());
     CancelCanvas();
     const bool paid = _purchaseService->TryPurchase(container.id, currency, onePay, 1, ownerId, 1, meta).success;
     if (paid) {

@@ -225,7 +225,10 @@ bool CarPaintScreenController::TryPurchaseForSlot() {
 }
 
 void CarPaintScreenController::CommitActiveSlot() {
-    if (!colorApplier || !_pending.contains(CurrentKey()) || !TryPurchaseForSlot()) return;
+    if (!colorApplier || !_pending.contains(CurrentKey())) return;
+    // The payment and the paint are stored together.
+    const SaveScope once(ServiceManager::Find<ISaveService>());
+    if (!TryPurchaseForSlot()) return;
     ApplyPending(true);
     if (RuntimeState()) _committed[CurrentKey()] = *RuntimeState();
     _pending.erase(CurrentKey());

@@ -87,6 +87,7 @@ void VinilsShopScreen::RefreshAction() {
 
 void VinilsShopScreen::BuySelected() {
     if (!_selected || !_purchase || !_save) return;
+    const SaveScope once(_save);
     if (Buy(*_purchase, *_selected, ownerId, "skin:" + _carId)) return EquipSelected();
     OnSelectedFromGrid(uiGrid ? uiGrid->FindById(_equippedId) : nullptr);
 }
@@ -99,6 +100,7 @@ void VinilsShopScreen::AddOwnedSkinToSave(const std::string& id) {
 
 void VinilsShopScreen::EquipSelected() {
     if (!_selected || !_save) return;
+    const SaveScope once(_save);
     AddOwnedSkinToSave(_selected->id);
     Wear(_selected);
 }

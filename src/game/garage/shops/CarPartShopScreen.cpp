@@ -158,6 +158,7 @@ void CarPartShopScreen::RefreshAction() {
 
 void CarPartShopScreen::PerformAction() {
     if (!_selectedPart || !_activeSlot) return;
+    const SaveScope once(_save);
     if (_activeSlot->slotId == FullBodySlot) {
         EquipFullBody(*_selectedPart);
     } else {

@@ -140,6 +140,7 @@ void CarPerformanceShopScreen::RefreshAction() {
 
 void CarPerformanceShopScreen::BuySelected() {
     if (!_selected) return;
+    const SaveScope once(_save);
     Log::Info("Car Buy");
     const Upgrade& upgrade = *_selected;
     if (!Buy(*_purchase, upgrade, ownerId, "perf:" + _carId + ":" + EnumName(upgrade.category))) return RefreshAction();
@@ -156,6 +157,7 @@ void CarPerformanceShopScreen::BuySelected() {
 
 void CarPerformanceShopScreen::EquipSelected() {
     if (!_selected) return;
+    const SaveScope once(_save);
     _equip->Equip(_carId, _selected->category, _selected->id);
     RequestCarRefresh("perf:equip");
     SelectCategory(_activeCategory);

@@ -139,6 +139,7 @@ void InventoryScreen::HideActionPopup() {
 void InventoryScreen::OnPopupSellClicked() {
     if (!_selected || !_save) return HideActionPopup();
     const std::string id = _selected->id, meta = "inventory:sell:" + id;
+    const SaveScope once(_save);
     for (const CurrencyAmount& line : BuildSellPrice(_selected).lines) {
         if (_economy) _economy->Add(line.id, line.amount, EconReason::Manual, meta);
     }

@@ -111,6 +111,7 @@ void RimShopGridController::TryApplyToPreviewCar() {
 
 void RimShopGridController::OnActionClicked() {
     if (!_selected || !_purchase || !HasCar()) return;
+    const SaveScope once(_save);
     EnsureOwnedThenEquip();
     Reload();
     RebuildGrid();

@@ -46,6 +46,7 @@ void CurrencyBuy::TryBuy(int index) {
     if (!_save) return Log::Error("[CurrencyBuy] SaveService yok / SaveData null. Satın alım iptal.");
     const CurrencyTrait& pack = *entries[index].pack;
     const std::string meta = "currency_pack:" + pack.id;
+    const SaveScope once(_save);
     if (!(IsBlank(pack.id) || !_purchase ? PayFromSave(pack, meta) : PayThroughService(pack, meta))) return;
 
     for (const CurrencyAmount& line : pack.rewards) {

@@ -67,6 +67,8 @@ PurchaseResult PurchaseService::TryPurchase(const std::string& itemId, CurrencyT
     IPurchaseHandler* handler = FindHandler(*item);
     if (!handler) return PurchaseResult::Fail(ErrorCode::NoHandler, itemId);
 
+    // Payment, grant and record are stored together.
+    const SaveScope once(_save);
     const PurchaseContext context{ownerId, quantity, discountMultiplier, meta};
     std::string code;
     if (!handler->CanGrant(item, context, code) && !code.empty()) return Refuse(itemId, {code});
