@@ -272,6 +272,32 @@ TEST_P(PaintPicker, KeepsLongSlidersUnderTheSideColumns) {
 INSTANTIATE_TEST_SUITE_P(Screens, PaintPicker, testing::ValuesIn(Sizes()),
                          [](const auto& info) { return info.param.name; });
 
+class LevelLists : public testing::TestWithParam<View> {};
+
+// The cards reach across the list at every aspect, with no empty column beside them, and keep their words clear of
+// their pictures.
+TEST_P(LevelLists, FillTheirRows) {
+    StartGame({.size = GetParam().size, .language = GetParam().language, .scene = "Menu"});
+    Play(ToMenu + "\ntap Play");
+    for (const char* list : {"CareerLevels", "SpecialLevels"}) {
+        Play(fmt::format("tap {}\nwait 1", list == std::string("CareerLevels") ? "Career" : "Special"));
+        const std::string path = fmt::format("{}/Safe/Body/Panel/Inside/Levels/List/Viewport", list);
+        const Rect view = ScreenBox(path), first = ScreenBox(path + "/Content/Level 1");
+        float right = first.max.x;
+        for (int level = 2; ScreenBox(path + fmt::format("/Content/Level {}", level)).min.y >= first.min.y; ++level)
+            right = ScreenBox(path + fmt::format("/Content/Level {}", level)).max.x;
+        EXPECT_NEAR(right, view.max.x, 2) << list;
+        EXPECT_NEAR(first.min.x, view.min.x, 2) << list;
+        EXPECT_LE(ScreenBox(path + "/Content/Level 1/Name").max.x,
+                  ScreenBox(path + "/Content/Level 1/Picture").min.x + 1)
+            << list;
+        Play("tap Back\nwait 0.7");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelLists, testing::ValuesIn(Views()),
+                         [](const auto& info) { return info.param.name; });
+
 class Toasts : public testing::TestWithParam<View> {};
 
 // A guided event's instruction and a mission's toast at once, over the hangar's run.
