@@ -211,15 +211,19 @@ INSTANTIATE_TEST_SUITE_P(Screens, MenuCamera, testing::ValuesIn(Sizes()),
                          [](const auto& info) { return info.param.name; });
 
 // In pixels, with y up.
-Rect ScreenBox(const std::string& name) {
-    const Ref<Object> object = FindObject(name);
-    if (!object) throw std::runtime_error(name + " is missing");
+Rect ScreenBox(const Object& object) {
     Rect box{{Infinity, Infinity}, {-Infinity, -Infinity}};
-    for (const Vec3& corner : object->Get<ui::RectTransform>()->WorldCorners()) {
+    for (const Vec3& corner : object.Get<ui::RectTransform>()->WorldCorners()) {
         box.min = {std::min(box.min.x, corner.x), std::min(box.min.y, corner.y)};
         box.max = {std::max(box.max.x, corner.x), std::max(box.max.y, corner.y)};
     }
     return box;
+}
+
+Rect ScreenBox(const std::string& name) {
+    const Ref<Object> object = FindObject(name);
+    if (!object) throw std::runtime_error(name + " is missing");
+    return ScreenBox(*object);
 }
 
 class DrivingHud : public testing::TestWithParam<View> {};
@@ -296,6 +300,29 @@ TEST_P(LevelLists, FillTheirRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelLists, testing::ValuesIn(Views()),
+                         [](const auto& info) { return info.param.name; });
+
+class StyleSelector : public testing::TestWithParam<View> {};
+
+// A style's dot is seen whole between the two arrows, or not at all: none peeps out under one of them.
+TEST_P(StyleSelector, ShowsItsDotsBetweenItsArrows) {
+    StartGame({.size = GetParam().size, .language = GetParam().language, .scene = "Menu"});
+    Play(ToMenu + "\ntap Customize\nwait 0.8\ntap BodyParts\nwait 1");
+    for (int step = 0; step < 2; ++step) {
+        const Rect window = ScreenBox("Variants/Dots/Viewport");
+        const Ref<Object> dots = FindObject("Variants/Dots/Viewport/Content");
+        ASSERT_GT(dots->ChildCount(), 1);
+        for (const Ref<Object>& slot : dots->Children()) {
+            const Rect dot = ScreenBox(slot->Child(0));
+            if (!window.Overlaps(dot)) continue;
+            for (const char* arrow : {"Variants/PreviousPart", "Variants/NextPart"})
+                EXPECT_FALSE(dot.Overlaps(ScreenBox(arrow))) << "a dot peeps out under " << arrow;
+        }
+        Play("tap NextPart\nwait 1");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StyleSelector, testing::ValuesIn(Sizes()),
                          [](const auto& info) { return info.param.name; });
 
 class Toasts : public testing::TestWithParam<View> {};
