@@ -325,6 +325,21 @@ TEST_P(StyleSelector, ShowsItsDotsBetweenItsArrows) {
 INSTANTIATE_TEST_SUITE_P(Screens, StyleSelector, testing::ValuesIn(Sizes()),
                          [](const auto& info) { return info.param.name; });
 
+class InventoryActions : public testing::TestWithParam<View> {};
+
+// An entry's three actions fit their words over it and hide what it says while they are open; closed, it reads again.
+TEST_P(InventoryActions, CoverTheEntryWholeAndGiveItBack) {
+    StartGame({.size = GetParam().size, .language = GetParam().language, .scene = "Menu"});
+    Play(ToMenu + "\ntap Inventory\nwait 1\ntap \"Sorano Pipit\"\nwait 0.5");
+    EXPECT_FALSE(SeesText("Pipit"));
+    for (const std::string& fault : MeasureFit().faults) ADD_FAILURE() << fault;
+    Play("tap Actions/Use\nwait 0.5");
+    EXPECT_TRUE(SeesText("Sorano Pipit"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InventoryActions, testing::ValuesIn(Views()),
+                         [](const auto& info) { return info.param.name; });
+
 class Toasts : public testing::TestWithParam<View> {};
 
 // A guided event's instruction and a mission's toast at once, over the hangar's run.
