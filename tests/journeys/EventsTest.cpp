@@ -47,6 +47,20 @@ float ProgressOf(const std::vector<MissionSetting::Mission>& list, const std::st
 
 }  // namespace
 
+// The HUD counts down to the next mark of a race and up to the next of a drift, so each table must run one way.
+TEST(Events, EachRankTableRunsFromTheBestMarkToTheWorst) {
+    using enum GameManger::Map;
+    for (const GameManger::Map map : {CityOpen, DirftTrack, RacingTrack}) {
+        for (const content::EventPlan& plan : content::EventsOf(map)) {
+            const bool fastestFirst = plan.kind == content::EventKind::Race;
+            for (std::size_t rank = 1; rank < plan.ranks.size(); ++rank) {
+                const int better = plan.ranks[rank - 1], worse = plan.ranks[rank];
+                EXPECT_TRUE(fastestFirst ? better < worse : better > worse) << plan.name << " at rank " << rank + 1;
+            }
+        }
+    }
+}
+
 TEST(Events, ADriftScoresAndPaysWhenItsComboEnds) {
     StartGame({.scene = "DriftTrack"});
     RunFor(1);

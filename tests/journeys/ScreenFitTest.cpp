@@ -211,15 +211,19 @@ INSTANTIATE_TEST_SUITE_P(Screens, MenuCamera, testing::ValuesIn(Sizes()),
                          [](const auto& info) { return info.param.name; });
 
 // In pixels, with y up.
-Rect ScreenBox(const std::string& name) {
-    const Ref<Object> object = FindObject(name);
-    if (!object) throw std::runtime_error(name + " is missing");
+Rect ScreenBox(const Object& object) {
     Rect box{{Infinity, Infinity}, {-Infinity, -Infinity}};
-    for (const Vec3& corner : object->Get<ui::RectTransform>()->WorldCorners()) {
+    for (const Vec3& corner : object.Get<ui::RectTransform>()->WorldCorners()) {
         box.min = {std::min(box.min.x, corner.x), std::min(box.min.y, corner.y)};
         box.max = {std::max(box.max.x, corner.x), std::max(box.max.y, corner.y)};
     }
     return box;
+}
+
+Rect ScreenBox(const std::string& name) {
+    const Ref<Object> object = FindObject(name);
+    if (!object) throw std::runtime_error(name + " is missing");
+    return ScreenBox(*object);
 }
 
 class DrivingHud : public testing::TestWithParam<View> {};
@@ -270,6 +274,70 @@ TEST_P(PaintPicker, KeepsLongSlidersUnderTheSideColumns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PaintPicker, testing::ValuesIn(Sizes()),
+                         [](const auto& info) { return info.param.name; });
+
+class LevelLists : public testing::TestWithParam<View> {};
+
+// The cards reach across the list at every aspect, with no empty column beside them, and keep their words clear of
+// their pictures.
+TEST_P(LevelLists, FillTheirRows) {
+    StartGame({.size = GetParam().size, .language = GetParam().language, .scene = "Menu"});
+    Play(ToMenu + "\ntap Play");
+    for (const char* list : {"CareerLevels", "SpecialLevels"}) {
+        Play(fmt::format("tap {}\nwait 1", list == std::string("CareerLevels") ? "Career" : "Special"));
+        const std::string path = fmt::format("{}/Safe/Body/Panel/Inside/Levels/List/Viewport", list);
+        const Rect view = ScreenBox(path), first = ScreenBox(path + "/Content/Level 1");
+        float right = first.max.x;
+        for (int level = 2; ScreenBox(path + fmt::format("/Content/Level {}", level)).min.y >= first.min.y; ++level)
+            right = ScreenBox(path + fmt::format("/Content/Level {}", level)).max.x;
+        EXPECT_NEAR(right, view.max.x, 2) << list;
+        EXPECT_NEAR(first.min.x, view.min.x, 2) << list;
+        EXPECT_LE(ScreenBox(path + "/Content/Level 1/Name").max.x,
+                  ScreenBox(path + "/Content/Level 1/Picture").min.x + 1)
+            << list;
+        Play("tap Back\nwait 0.7");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelLists, testing::ValuesIn(Views()),
+                         [](const auto& info) { return info.param.name; });
+
+class StyleSelector : public testing::TestWithParam<View> {};
+
+// A style's dot is seen whole between the two arrows, or not at all: none peeps out under one of them.
+TEST_P(StyleSelector, ShowsItsDotsBetweenItsArrows) {
+    StartGame({.size = GetParam().size, .language = GetParam().language, .scene = "Menu"});
+    Play(ToMenu + "\ntap Customize\nwait 0.8\ntap BodyParts\nwait 1");
+    for (int step = 0; step < 2; ++step) {
+        const Rect window = ScreenBox("Variants/Dots/Viewport");
+        const Ref<Object> dots = FindObject("Variants/Dots/Viewport/Content");
+        ASSERT_GT(dots->ChildCount(), 1);
+        for (const Ref<Object>& slot : dots->Children()) {
+            const Rect dot = ScreenBox(slot->Child(0));
+            if (!window.Overlaps(dot)) continue;
+            for (const char* arrow : {"Variants/PreviousPart", "Variants/NextPart"})
+                EXPECT_FALSE(dot.Overlaps(ScreenBox(arrow))) << "a dot peeps out under " << arrow;
+        }
+        Play("tap NextPart\nwait 1");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StyleSelector, testing::ValuesIn(Sizes()),
+                         [](const auto& info) { return info.param.name; });
+
+class InventoryActions : public testing::TestWithParam<View> {};
+
+// An entry's three actions fit their words over it and hide what it says while they are open; closed, it reads again.
+TEST_P(InventoryActions, CoverTheEntryWholeAndGiveItBack) {
+    StartGame({.size = GetParam().size, .language = GetParam().language, .scene = "Menu"});
+    Play(ToMenu + "\ntap Inventory\nwait 1\ntap \"Sorano Pipit\"\nwait 0.5");
+    EXPECT_FALSE(SeesText("Pipit"));
+    for (const std::string& fault : MeasureFit().faults) ADD_FAILURE() << fault;
+    Play("tap Actions/Use\nwait 0.5");
+    EXPECT_TRUE(SeesText("Sorano Pipit"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InventoryActions, testing::ValuesIn(Views()),
                          [](const auto& info) { return info.param.name; });
 
 class Toasts : public testing::TestWithParam<View> {};

@@ -203,20 +203,30 @@ int GridLayout::ColumnCount() const {
         1, FloorToInt((rect().Width() - PaddingAlong(Axis::X) + spacing.x + Slack) / (cellSize.x + spacing.x)));
 }
 
+Vec2 GridLayout::ArrangedCell() const {
+    if (!stretch) return cellSize;
+    const int perRow = ColumnCount();
+    const float across = (rect().Width() - PaddingAlong(Axis::X) - spacing.x * static_cast<float>(perRow - 1)) /
+                         static_cast<float>(perRow);
+    return {std::max(cellSize.x, across), cellSize.y};
+}
+
 float GridLayout::ContentSize(Axis axis) const {
     const int perRow = ColumnCount();
     const int cells = axis == Axis::X ? perRow : (static_cast<int>(Items().size()) + perRow - 1) / perRow;
-    const float length = static_cast<float>(cells) * Along(cellSize + spacing, axis) - Along(spacing, axis);
+    const Vec2 cell = ArrangedCell();
+    const float length = static_cast<float>(cells) * Along(cell + spacing, axis) - Along(spacing, axis);
     return std::max(length, 0.0f) + PaddingAlong(axis);
 }
 
 void GridLayout::Arrange(Axis axis) {
     const int perRow = ColumnCount();
     const float start = AlignedStart(axis, ContentSize(axis) - PaddingAlong(axis));
+    const Vec2 size = ArrangedCell();
     int index = 0;
     for (RectTransform* item : Items()) {
         const int cell = axis == Axis::X ? index % perRow : index / perRow;
-        item->SetSpan(axis, start + static_cast<float>(cell) * Along(cellSize + spacing, axis), Along(cellSize, axis));
+        item->SetSpan(axis, start + static_cast<float>(cell) * Along(size + spacing, axis), Along(size, axis));
         ++index;
     }
 }

@@ -124,6 +124,8 @@ class GridLayout : public LayoutGroup {
 public:
     Vec2 spacing;     // units
     int columns = 0;  // 0 for as many as fit
+    // Cells widen so that a full row reaches across, where a wide screen would leave room beside the last one.
+    bool stretch = false;
 
     Vec2 CellSize() const { return cellSize; }
     void SetCellSize(Vec2 size);
@@ -133,6 +135,7 @@ public:
 
 private:
     int ColumnCount() const;
+    Vec2 ArrangedCell() const;
 
     Vec2 cellSize{100.0f, 100.0f};
 };

@@ -81,7 +81,7 @@ void AddResult(Object& card, CareerMissionButton& level, bool hasScore) {
     level.bottom = bottom;
 }
 
-void AddLevel(Object& grid, CareerPanel& panel, int index, Vec2 size) {
+void AddLevel(Object& grid, CareerPanel& panel, int index) {
     const CareerSetting::CareerSetup& setup = panel.careerSetting->GetCareerSetup(index);
     const EventPlan& plan = EventsOf(setup.map).at(setup.levelIndex);
     const EventLook look = LookOf(plan.kind);
@@ -111,12 +111,12 @@ void AddLevel(Object& grid, CareerPanel& panel, int index, Vec2 size) {
     const auto head = kit::Row(card, "Head", 10).Dock(Align::Top, 32, {20, 14, 16, 0});
     kit::Number(head, "Number", number, 26).FitWidth().Tint(look.color);
     kit::Tag(head, "Kind", look.label, look.color);
-    const float textWidth = size.x - (isCareer ? 128 : 260);
-    kit::Heading(card, "Name", plan.name).FontSize(isCareer ? 22 : 34).Size(textWidth, 40).At(Align::TopLeft, 20, 50);
+    // The words keep clear of the picture however wide the row makes the card.
+    const float pictureRoom = isCareer ? 108 : 240;
+    kit::Heading(card, "Name", plan.name).FontSize(isCareer ? 22 : 34).Dock(Align::Top, 40, {20, 50, pictureRoom, 0});
     if (!isCareer) {
         kit::Paragraph(card, "About", plan.name + "_ABOUT")
-            .Size(textWidth, 80)
-            .At(Align::TopLeft, 20, 96)
+            .Dock(Align::Top, 80, {20, 96, pictureRoom, 0})
             .Tint(theme::Muted);
     }
     // A cargo event has no score worth showing.
@@ -156,8 +156,9 @@ CareerPanel& BuildLevelList(Object& body, GameManger::GameType gameType) {
     const Vec2 card = isCareer ? CareerCard : SpecialCard;
     const auto list = kit::ScrollGrid(root, "List", card);
     list.view.Fill({0, ProgressHeight, 0, 0});
+    list.content->Get<ui::GridLayout>()->stretch = true;
     for (int index = 0; index < Count(panel.careerSetting->CareerSettings); ++index)
-        AddLevel(list.content, panel, index, card);
+        AddLevel(list.content, panel, index);
     return panel;
 }
 

@@ -1,5 +1,6 @@
 #include "content/screens/classic/menu/MenuKit.h"
 #include "content/screens/classic/menu/MenuScreens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/classic/core/notifications/NotificationItem.h"
 #include "game/classic/core/records/CarCustomizeSetting.h"
 #include "game/classic/core/widgets/LocalizationHelper.h"
@@ -16,16 +17,35 @@ namespace {
 
 constexpr float TabWidth = 200, PictureShare = 0.38f;
 
-void AddActions(InventoryUIItem& entry, Object& face) {
+// While an entry's actions are open, what it says is faded out under them, so that no word shows through or peeps
+// out between the buttons.
+class FadeWhileOpen : public Component {
+public:
+    std::vector<Ref<ui::CanvasGroup>> beneath;
+
+    void OnEnable() override { SetAlpha(0); }
+    void OnDisable() override { SetAlpha(1); }
+
+private:
+    void SetAlpha(float alpha) const {
+        for (const Ref<ui::CanvasGroup>& group : beneath) {
+            if (group) group->alpha = alpha;
+        }
+    }
+};
+
+void AddActions(InventoryUIItem& entry, Object& face, std::vector<Ref<ui::CanvasGroup>> beneath) {
     const auto cover = kit::Plate(face, "Actions", theme::Night.WithAlpha(0.88f), theme::SmallRadius).Fill();
-    entry.buttons = cover.AsRow(4, {12, 0}).Inactive();
+    // Narrow side margins leave the three labels room for their longer Turkish words on a square screen.
+    entry.buttons = cover.AsRow(1, {3, 0}).Inactive();
+    cover.Add<FadeWhileOpen>().beneath = std::move(beneath);
     kit::Frame(cover, "Edge", theme::Accent, 3, theme::SmallRadius);
     const auto add = [&](std::string name, std::string_view text, std::string_view icon, kit::Style style,
                          void (InventoryUIItem::*act)() const) {
         const auto button = kit::Button(cover, std::move(name), text, style, icon).Size(0, 96).Grow();
         button->targetGraphic.As<ui::Image>()->slant = 0;
         kit::IconOf(button).At(Align::Top, 0, 16);
-        kit::LabelOf(button).FontSize(18).Dock(Align::Bottom, 32, {2, 0, 2, 10});
+        kit::LabelOf(button).FontSize(18).Dock(Align::Bottom, 32, {0, 0, 0, 10});
         return button.OnClick(&entry, act);
     };
     add("Use", "USE", "check", kit::Style::Positive, &InventoryUIItem::Use);
@@ -58,7 +78,9 @@ void BuildEntry(Object& root) {
     entry.carText = tier.text;
     entry.activeIndicator = kit::Tag(face, "InUse", "IN_USE", theme::Good).face.At(Align::BottomRight, 12, 16);
     entry.notificationItem = NewMark(face, "Inventory");
-    AddActions(entry, face);
+    AddActions(entry, face,
+               {texts.Add<ui::CanvasGroup>(), entry.carTierObj->GetOrAdd<ui::CanvasGroup>(),
+                entry.activeIndicator->GetOrAdd<ui::CanvasGroup>()});
 }
 
 void AddCategories(InventoryPanel& inventory, Object& body) {

@@ -95,7 +95,8 @@ void BuildDot(Object& root) {
 }
 
 ScrollSelector& AddVariantSelector(Object& page) {
-    constexpr float Window = 176, DotSize = 48;
+    // Three slots: the chosen style and one either side, all between the two buttons.
+    constexpr float DotSize = 48, Window = 3 * DotSize;
     const auto panel =
         kit::Panel(page, "Variants").Size(112, Window + 2 * theme::Target + 48).At(Align::TopLeft, 0, TabBarHeight);
     auto& selector = panel.Add<ScrollSelector>();
