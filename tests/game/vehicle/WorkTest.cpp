@@ -116,6 +116,34 @@ TEST_F(Work, TheParkedTruckIsEnteredAndTowsItsTrailerRoundACorner) {
     EXPECT_LT(Vehicle().SignedSpeed(), -0.5f);
 }
 
+TEST_F(Work, TheForkliftLeftAloneComesToRestAndReversesOnlyWhileTheBrakeIsHeld) {
+    Open(CarLoadType::OFFLINE,
+         [](Scene& scene) { content::BuildForklift(scene.Add("Forklift"), content::Crew::Player); });
+    SceneCarLoader::Instance->ReadyCarFake(*FindObject("Forklift"));
+    auto& forklift = *FindObject("Forklift")->Get<vehicle_physics::VehicleController>();
+    forklift.engine.Start();
+    RunFor(2);
+    const auto walkingPace = [&] {
+        pad->held = {.throttle = 0.5f};
+        RunUntil([&] { return forklift.Speed() > 1.2f; }, 5);
+    };
+    // Let go in its top gear, where the idling engine used to drive it on.
+    walkingPace();
+    pad->held = {};
+    EXPECT_TRUE(RunUntil([&] { return forklift.Speed() < 0.01f; }, 3));
+    RunFor(2);
+    EXPECT_LT(forklift.Speed(), 0.01f);
+
+    // A tap that outlasts the stop reverses until it ends, and no further.
+    walkingPace();
+    Press({.brake = 1}, 1);
+    EXPECT_LT(forklift.SignedSpeed(), -0.5f);
+    pad->held = {};
+    const Vec3 released = forklift.transform().Position();
+    EXPECT_TRUE(RunUntil([&] { return forklift.Speed() < 0.01f; }, 1.5f));
+    EXPECT_LT(Distance(forklift.transform().Position(), released), 1);
+}
+
 struct Switch : BaseInteractable {
     void DoInteraction(int) override {}
 };
