@@ -102,7 +102,8 @@ VehicleController::Pedals VehicleController::ReadPedals() const {
     const bool pullingAway = read.drive > PedalDown && gearbox.Gear() != 0;
     read.parked = brakes.holdAtRest && !pullingAway && VelocityMagnitude() < RestSpeed;
     const bool untouched = read.drive <= PedalDown && read.brake <= PedalDown && read.handbrake <= PedalDown;
-    if (brakes.holdAtRest && untouched && VelocityMagnitude() < SettlingSpeed) read.brake = SettlingBrake;
+    const bool settling = !read.parked && VelocityMagnitude() < SettlingSpeed;
+    if (brakes.holdAtRest && untouched && settling) read.brake = SettlingBrake;
     return read;
 }
 
