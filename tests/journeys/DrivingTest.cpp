@@ -227,7 +227,7 @@ TEST(DrivingJourney, GetsOutOpensADoorGetsIntoTheForkliftAndLiftsAPallet) {
         Release("Throttle");
         Hold("Joystick1");
         Drag("Joystick1", {0, 70});
-        RunFor(2.5f);
+        RunFor(4);
         EXPECT_GT(pallet.Position().y, 1.3f);
         EXPECT_GT(pallet.Up().y, 0.98f);
     });

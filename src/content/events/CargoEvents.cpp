@@ -4,6 +4,7 @@
 #include "content/vehicles/CargoModel.h"
 #include "content/vehicles/ClassicCar.h"
 #include "content/vehicles/WorkVehicles.h"
+#include "content/vehicles/body/TrailerShapes.h"
 #include "engine/core/Lists.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/missions/cargo/CargoEvent.h"
@@ -23,8 +24,9 @@ namespace {
 
 constexpr float CargoMass = 220;  // kg
 constexpr int FirstFood = 15, FirstConstruction = 26;
-// How far a pallet must be inside a trailer's opening to count, in metres.
-constexpr float LoadedDepth = 0.6f;
+// How far a pallet's far edge must be inside a trailer's opening for it to count, in metres: then it stands on the
+// deck, all but a hand's breadth of it.
+constexpr float LoadedDepth = 1;
 constexpr float DepotSeenFrom = 160;  // m
 
 // Open while either of a trailer's curtains is, so that it may be loaded from both sides.
@@ -40,30 +42,22 @@ protected:
     void DoInteraction(int) override {}
 };
 
-void BuildCargo(Object& root, int type) {
-    using enum Cargo::CargoCatagory;
-    const CargoModel model = BuildCargoModel(root, type);
-    root.SetTag(event_tags::Cargo);
-    root.Add<Rigidbody>(CargoMass).interpolate = true;
-    root.Add<BoxCollider>(model.load.Size(), model.load.Center()).friction = 1;
-    // On an untagged child, so that a trailer counts the pallet once.
-    Object& feet = root.AddChild("Feet");
-    for (const Bounds& foot : model.feet) feet.Add<BoxCollider>(foot.Size(), foot.Center());
-    auto& cargo = root.Add<Cargo>();
-    cargo.Type = type;
-    cargo.cargoCatagory = type < FirstFood ? Electronics : type < FirstConstruction ? Foods : Constructions;
-    root.Add<EventRestartObj>();
-}
-
 SpritePtr CargoPicture(int type) {
     return Sprite::Find("pictures/cargo/" + std::to_string(type));
 }
 
-// Gives the load space, which is the trailer's one collider on an object of its own.
-Object& MakeLoadable(Object& root, const Trailer& trailer, Vec3 inset) {
-    const Bounds& space = trailer.model.loadSpace;
+// Gives the load space, which is the trailer's one collider on an object of its own, less that much at its
+// openings: `fromBehind` at the rear doors, or else from either side.
+Object& MakeLoadable(Object& root, const Trailer& trailer, bool fromBehind) {
+    Bounds space = trailer.model.loadSpace;
+    if (fromBehind) {
+        space.min.z += LoadedDepth;
+    } else {
+        space.min.x += LoadedDepth;
+        space.max.x -= LoadedDepth;
+    }
     Object& hold = root.AddChild("LoadSpace", space.Center());
-    hold.Add<BoxTrigger>(space.Size() - inset * 2).hiddenFromQueries = true;
+    hold.Add<BoxTrigger>(space.Size()).hiddenFromQueries = true;
     hold.Add<TrailerCargo>().doors = trailer.openings;
     root.Add<EventRestartObj>().baseInteractables = trailer.openings;
     return hold;
@@ -93,7 +87,7 @@ void AddDepot(TruckTransfer& task, Vec3 middle) {
     };
     Object& trailerRoot = place("Trailer", {18, 0, -14});
     const Trailer trailer = BuildCurtainTrailer(trailerRoot);
-    task.targetTrailer = MakeLoadable(trailerRoot, trailer, {LoadedDepth, 0, 0});
+    task.targetTrailer = MakeLoadable(trailerRoot, trailer, false);
     auto& curtain = trailerRoot.AddChild("Curtains", {-1.9f, 1.2f, -3.1f}).Add<EitherCurtain>();
     curtain.curtains = trailer.openings;
     task.curtain = curtain;
@@ -140,13 +134,28 @@ void AddDestination(TruckTransfer& task, const Pose& pose, Color color) {
 
 }  // namespace
 
+void BuildCargo(Object& root, int type) {
+    using enum Cargo::CargoCatagory;
+    const CargoModel model = BuildCargoModel(root, type);
+    root.SetTag(event_tags::Cargo);
+    root.Add<Rigidbody>(CargoMass).interpolate = true;
+    root.Add<BoxCollider>(model.load.Size(), model.load.Center()).friction = 1;
+    // On an untagged child, so that a trailer counts the pallet once.
+    Object& feet = root.AddChild("Feet");
+    for (const Bounds& foot : model.feet) feet.Add<BoxCollider>(foot.Size(), foot.Center());
+    auto& cargo = root.Add<Cargo>();
+    cargo.Type = type;
+    cargo.cargoCatagory = type < FirstFood ? Electronics : type < FirstConstruction ? Foods : Constructions;
+    root.Add<EventRestartObj>();
+}
+
 void BuildDeliveryEvent(Object& root, const EventPlan& plan, const MapData& map) {
     // South of the marker, clear of the way out.
     const Vec3 depot = map.Place("Depot").pose.position + Vec3{0, 0, -12};
     const MapRoute& route = map.Route(plan.route);
     const Color color = LookOf(plan.kind).color;
     auto& task = root.Add<TruckTransfer>();
-    ApplyPlan(task, plan, map, {depot + Vec3{-3, 0, -12}, Quat::Euler(0, 90, 0)});
+    ApplyPlan(task, plan, map, {depot + Vec3{-9, 0, -12}, Quat::Euler(0, 90, 0)});
     AddDepot(task, depot);
     AddChevrons(*task.taskObj, route, color);
     AddDestination(task, route.PoseAt(route.Length() - 12), color);
@@ -157,9 +166,10 @@ Task& BuildHangarEvent(Object& root, Object& gameManager, Object& exitButton) {
     BuildForklift(AddAt(gameManager, std::string(GameManger::ForkliftName), map.Place("Forklift").pose), Crew::Player);
     AddCargoManager(root.AddChild("Cargo Manager"));
 
-    Object& trailerRoot = AddAt(root, "Trailer", map.Place("LoadingBay").pose);
+    const Pose bay = map.Place("LoadingBay").pose;
+    Object& trailerRoot = AddAt(root, "Trailer", {bay.position + Vec3::Down * TrailerFrame::DeckY, bay.rotation});
     const Trailer trailer = BuildBoxTrailer(trailerRoot);
-    MakeLoadable(trailerRoot, trailer, {0, 0, LoadedDepth});
+    MakeLoadable(trailerRoot, trailer, true);
     auto& helper = root.Add<TaskHelper>();
     helper.exitButton = exitButton;
     for (const auto& door : trailer.openings) helper.cargoDoors.emplace_back(door->object());

@@ -25,6 +25,8 @@ kit::Path RectanglePath(engine::Vec2 size);
 // Arrows on the road that show the way.
 void AddChevrons(engine::Object& course, const MapRoute& route, engine::Color color);
 
+// A pallet of cargo of that type, as the forklift carries it in the cargo events.
+void BuildCargo(engine::Object& root, int type);
 // The template of the arrows that guide the cargo events.
 void BuildGuidanceArrow(engine::Object& root);
 

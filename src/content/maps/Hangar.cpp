@@ -1,6 +1,7 @@
 // A warehouse whose wide door opens south on to a walled yard.
 #include "content/kit/Shapes.h"
 #include "content/maps/Interiors.h"
+#include "content/vehicles/body/TrailerShapes.h"
 
 using namespace engine;
 using namespace kit;
@@ -9,11 +10,17 @@ namespace content {
 namespace {
 
 using namespace palette;
+using kit::Surface;
 
 constexpr Rect Hall{{-24, 0}, {24, 46}};
 constexpr Rect Yard{{-48, -56}, {48, 0}};
 constexpr Rect LoadingBay{{-2.6f, 1}, {2.6f, 19}};
+// The trailer stands in a well that brings its deck level with the floor, so that the forklift drives straight in.
+constexpr float DeckHeight = TrailerFrame::DeckY;
 constexpr Vec3 TrailerSpot{0, 0, 10};
+constexpr Rect Well{{-1.36f, 5.45f}, {1.36f, 14.55f}};  // close round that trailer
+constexpr float WellWall = 0.3f;
+constexpr Color WellConcrete = Color::Hex(0x8E8F91);
 constexpr float Ceiling = 9.5f, DoorWidth = 16, DoorHeight = 6.2f;
 constexpr int BaysPerSector = 14;
 constexpr float BayPitch = 2.6f, BayFromWall = 3.6f;
@@ -28,10 +35,30 @@ Vec3 BaySpot(int bay) {
     return {(bay - (BaysPerSector - 1) / 2.0f) * BayPitch, 0, -BayFromWall};
 }
 
+void AddWell(Scenery& scenery) {
+    scenery.AddGround(Surface::Concrete, Patch(Well, -DeckHeight).Tint(WellConcrete.Shaded(0.8f)));
+    const Vec2 middle = Well.Center(), half = Well.Size() / 2 + Vec2{WellWall, WellWall} / 2;
+    const auto wall = [&](Vec2 centre, Vec2 size) {
+        const Vec3 at{centre.x, -DeckHeight / 2, centre.y}, extent{size.x, DeckHeight, size.y};
+        // Only seen: the trailer leaves no gap that anything could fall through.
+        scenery.Add(Surface::Plain, Box(at, extent).Tint(WellConcrete));
+    };
+    for (const float side : {-1.0f, 1.0f}) {
+        wall({middle.x + side * half.x, middle.y}, {WellWall, Well.Height() + 2 * WellWall});
+        wall({middle.x, middle.y + side * half.y}, {Well.Width(), WellWall});
+    }
+    scenery.Add(Surface::Marking, FloorFrame({Well.min - Vec2{0.1f, 0.1f}, Well.max + Vec2{0.1f, 0.1f}}, Yellow));
+}
+
 void AddHall(Scenery& scenery) {
     const Path walls{{-DoorWidth / 2, 0, 0}, OnGround(Hall.min), {Hall.min.x, 0, Hall.max.y},
                      OnGround(Hall.max),     {Hall.max.x, 0, 0}, {DoorWidth / 2, 0, 0}};
-    scenery.AddGround(Surface::Concrete, Patch(Hall).Tint(Color::Hex(0xA9AAAC)));
+    const Color floor = Color::Hex(0xA9AAAC);
+    for (const Rect& part : {Rect{Hall.min, {Well.min.x, Hall.max.y}}, Rect{{Well.max.x, Hall.min.y}, Hall.max},
+                             Rect{{Well.min.x, Hall.min.y}, {Well.max.x, Well.min.y}},
+                             Rect{{Well.min.x, Well.max.y}, {Well.max.x, Hall.max.y}}})
+        scenery.AddGround(Surface::Concrete, Patch(part).Tint(floor));
+    AddWell(scenery);
     for (std::size_t i = 1; i < walls.size(); ++i) AddInnerWall(scenery, walls[i - 1], walls[i], Ceiling, Sheet, Blue);
     const Path outer = Offset(walls, -0.5f);
     for (std::size_t i = 1; i < outer.size(); ++i)

@@ -32,7 +32,8 @@ const MapData& CityData();
 engine::Light& AddCity(engine::Scene& scene);
 inline constexpr std::string_view CityChunk = "maps/city";
 
-// Areas: "Hall", "Yard", "LoadingBay" (a trailer's origin, its nose to the door, with room for a truck and a ramp).
+// Areas: "Hall", "Yard", "LoadingBay" (a trailer's origin, its nose to the door; below it a well of the trailer's size
+// brings its deck level with the floor).
 // Spots: "Forklift" (the spawn), "Door", and "Sector1" to "Sector3" (14 floor bays each before the racks, facing the
 // aisle). Route: "Lap", round the hall and the yard.
 const MapData& HangarData();

@@ -36,6 +36,10 @@ constexpr float DamperPerKilogram = 18;         // N s/m likewise
 constexpr Vec3 ShadowOverhang{0.15f, 0, 0.3f};  // m
 constexpr float ShadowLift = 0.03f;             // m
 constexpr float BeaconSeconds = 0.22f;
+// A trailer's solid begins this far behind its kingpin, beyond the corners of the tractor's frame however it turns
+// beneath it: once a crash lets the two collide, any overlap there would be pushed apart against the coupling, which
+// holds them together, at ever greater speed.
+constexpr float TractorSwing = 1.8f;  // m
 
 // A roof fitting, and the paints that go with it.
 struct Livery {
@@ -111,6 +115,7 @@ private:
     void AddBody(Object& holder) {
         Bounds box = model.body;
         box.min.y = model.wheels[0].centre.y - model.wheels[0].radius + GroundClearance;
+        if (settings.isTrailer) box.max.z = std::min(box.max.z, -TractorSwing);
         holder.SetTag(TrafficManager::Instance()->tagsAndLayers.trafficVehicleTag);
         holder.Add<TrafficVehicleAIReferencer>().trafficVehicleAI = ai;
         ai.vehicleBody = holder.Add<Rigidbody>();

@@ -16,7 +16,8 @@ constexpr Color Yellow = Color::Hex(0xF5A80F);
 constexpr Vec3 MastPivot{0, 0.3f, 1.16f};
 constexpr float MastFoot = 0.1f - MastPivot.y, MastTop = 2.15f - MastPivot.y;
 constexpr Vec3 CarriageRest{0, -MastPivot.y, 0.12f};  // puts the carriage's origin on the ground
-constexpr Bounds RightFork{{0.2f, 0.03f, 0.04f}, {0.32f, 0.07f, 1.2f}};
+// Close together, so that they pass between the feet of a pallet that stands up to 15 degrees off square.
+constexpr Bounds RightFork{{0.13f, 0.03f, 0.04f}, {0.25f, 0.07f, 1.2f}};
 constexpr Vec3 SteeringHub{-0.08f, 1.36f, 0.38f};
 
 Shape Bodywork() {

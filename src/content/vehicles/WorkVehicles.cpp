@@ -22,9 +22,10 @@ using namespace vehicle_physics;
 namespace content {
 namespace {
 
-constexpr float LiftSpeed = 0.7f;  // m/s
-constexpr float TiltSpeed = 9;     // degrees a second
-constexpr float LeverThrow = 18;   // degrees
+// Lowered faster, the forks leave a high load behind them, and it tips off.
+constexpr float LiftSpeed = 0.45f;  // m/s
+constexpr float TiltSpeed = 9;      // degrees a second
+constexpr float LeverThrow = 18;    // degrees
 constexpr float ForkFriction = 1;
 constexpr int BuildingLayer = 10;
 

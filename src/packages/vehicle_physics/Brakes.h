@@ -7,7 +7,7 @@ struct Brakes {
     float maxTorque = 4000;  // N m
     // Keeps the foot brake from locking a wheel. The handbrake always can.
     bool antiLock = true;
-    // Holds a vehicle that has come to rest until it is driven off.
+    // Brings a vehicle with nothing pressed to rest, and holds it there until it is driven off.
     bool holdAtRest = true;
 };
 

@@ -24,9 +24,10 @@ void Clutch::Update(const Engine& engine, const Gearbox& gearbox, float throttle
     const float rpm = std::max(engine.OutputRpm(), gearbox.ReferenceShiftRpm());
     if (controlType == ControlType::Automatic) {
         const float bite = std::min(engagementRpm + throttleOffset * Square(throttle), HighestBite * engine.limiterRpm);
-        // Only pulling away needs it to slip. In a higher gear it stays in, and leaves low revs to a downshift.
-        const bool pullingAway = gearbox.Gear() <= gearbox.startingGear;
-        const float target = pullingAway ? InverseLerp(bite, bite + std::max(engagementRange, 1.0f), rpm) : 1;
+        // Only pulling away needs it to slip, and so does coasting down to idle, or the idling engine would drive the
+        // vehicle on. Under power in a higher gear it stays in, and leaves low revs to a downshift.
+        const bool slips = gearbox.Gear() <= gearbox.startingGear || throttle <= 0;
+        const float target = slips ? InverseLerp(bite, bite + std::max(engagementRange, 1.0f), rpm) : 1;
         input = std::min(holding ? 0 : target, input + dt / EngageSeconds);
     }
     const bool connected = engine.IsRunning() && gearbox.TotalRatio() != 0 && !gearbox.IsShifting();

@@ -14,6 +14,10 @@ namespace {
 
 constexpr float AirDensity = 1.2f;  // kg/m^3
 constexpr float RestSpeed = 0.5f;   // m/s
+// Below this speed a vehicle with nothing pressed is braked this hard, so that it comes to rest rather than creep on at
+// idle or roll on after a pedal lets go.
+constexpr float SettlingSpeed = 2;  // m/s
+constexpr float SettlingBrake = 0.3f;
 // The drift angle fades in between these speeds, in m/s; below them it is only the geometry of a tight turn.
 constexpr float SlowestDrift = 2, FullDrift = 5;
 constexpr float SlidingAngle = 8;  // degrees
@@ -97,6 +101,9 @@ VehicleController::Pedals VehicleController::ReadPedals() const {
     if (gearbox.Gear() < 0) std::swap(read.drive, read.brake);
     const bool pullingAway = read.drive > PedalDown && gearbox.Gear() != 0;
     read.parked = brakes.holdAtRest && !pullingAway && VelocityMagnitude() < RestSpeed;
+    const bool untouched = read.drive <= PedalDown && read.brake <= PedalDown && read.handbrake <= PedalDown;
+    const bool settling = !read.parked && VelocityMagnitude() < SettlingSpeed;
+    if (brakes.holdAtRest && untouched && settling) read.brake = SettlingBrake;
     return read;
 }
 

@@ -76,10 +76,18 @@ TEST_P(EveryMap, RoutesAndPlacesLieOnClearGroundWithinTheMinimap) {
             ASSERT_TRUE(map.bounds.Contains(point.XZ())) << route.name;
         }
     }
+    // The hangar's trailer stands in a well of its own size.
+    const auto inWell = [&](Vec3 point) {
+        const auto bay = std::ranges::find(map.places, "LoadingBay", &MapPlace::name);
+        if (bay == map.places.end()) return false;
+        const Vec3 local = bay->pose.rotation.Inverse() * (point - bay->pose.position);
+        return std::abs(local.x) < 1.4f && std::abs(local.z) < 4.6f;
+    };
     for (const MapPlace& place : map.places) {
         for (int i = 0; i < 81; ++i) {
             const Vec2 share = Vec2{i % 9 - 4.0f, i / 9 - 4.0f} / 8.5f;
             const Vec3 point = place.pose.position + place.pose.rotation * kit::OnGround(Scale(share, place.size));
+            if (inWell(point)) continue;
             ASSERT_TRUE(IsDrivable(point)) << place.name;
         }
     }

@@ -245,6 +245,58 @@ TEST(Crash, IsHeardByEveryPlayerButOneThatHasBeenDestroyed) {
     EXPECT_EQ(Logged(CrashError), 2);
 }
 
+// A hard crash into a truck and its trailer, from `heading` degrees off the truck's own, at a point `along` metres
+// before its middle.
+struct TruckCrash {
+    float kmh, heading, along;
+};
+
+class TruckAndTrailerCrash : public testing::TestWithParam<TruckCrash> {};
+
+TEST_P(TruckAndTrailerCrash, LeavesBothOnTheGroundBesideTheRoad) {
+    constexpr float Lead = 0.5f;  // s before the impact
+    const TruckCrash crash = GetParam();
+    TestTown town = EmptyTown(StraightPlan(600, 1));
+    AllowError(std::string(CrashError));
+    town.traffic->trafficTrailers.At(VehicleCategory::SemiTruck).possibilities = {1, 1};
+    TrafficVehicleAI& tractor = town.Place("semi", There, 150);
+    tractor.aiConfig.trailerPossibility = 1;
+    tractor.aiConfig.customSpeed = 30;
+    RunFor(4);
+    const Ref<TrafficVehicleAI> trailer = tractor.trailer;
+    ASSERT_TRUE(trailer);
+
+    const Transform& truck = *tractor.vehicleContainer;
+    const Vec3 impact = truck.Position() + truck.Forward() * (crash.along + tractor.SpeedInKph() / 3.6f * Lead);
+    const Vec3 heading = Quat::Euler(0, crash.heading, 0) * truck.Forward();
+    const float speed = crash.kmh / 3.6f;
+    Rigidbody& car = *town.car->Get<Rigidbody>();
+    car.useGravity = true;
+    town.car->transform().SetPose({impact - heading * speed * Lead, Quat::LookRotation(heading)});
+    car.SetVelocity(heading * speed);
+
+    const float hitchHeight = trailer->transform().Position().y;
+    float rise = 0, aside = 0;
+    for (float seconds = 0; seconds < TrafficVehicleAI::REMOVE_AFTER_SECONDS - 1; seconds += FrameSeconds) {
+        RunFrames();
+        for (const Vec3 place : {PlaceOf(tractor), trailer->transform().Position() + Vec3::Down * hitchHeight}) {
+            rise = std::max(rise, place.y);
+            aside = std::max(aside, std::abs(place.x));
+        }
+    }
+    Log::Info("{} km/h from {} degrees at {} m: rose {:.2f} m, went {:.1f} m aside", crash.kmh, crash.heading,
+              crash.along, rise, aside);
+    EXPECT_LT(rise, 1.5f);
+    EXPECT_LT(aside, 8);
+}
+
+// Into the cab, the hitch and the trailer, from the side, head on, at a slant and from behind.
+INSTANTIATE_TEST_SUITE_P(Crash, TruckAndTrailerCrash,
+                         testing::Values(TruckCrash{90, -90, 1.5f}, TruckCrash{140, -90, -1.6f},
+                                         TruckCrash{120, 90, -1.6f}, TruckCrash{60, -135, 2.5f},
+                                         TruckCrash{130, 180, 0}, TruckCrash{110, -45, -1.6f}, TruckCrash{100, -90, -6},
+                                         TruckCrash{160, -120, -0.5f}));
+
 TEST(Trailer, FollowsItsTractorRoundACornerAndGoesWithIt) {
     TestTown town = EmptyTown(GridPlan());
     town.traffic->trafficTrailers.At(VehicleCategory::SemiTruck).possibilities = {0, 1};

@@ -1,3 +1,4 @@
+#include "content/events/EventParts.h"
 #include "content/vehicles/ClassicCar.h"
 #include "content/vehicles/WorkVehicles.h"
 #include "engine/core/App.h"
@@ -117,6 +118,83 @@ TEST_F(Work, TheParkedTruckIsEnteredAndTowsItsTrailerRoundACorner) {
     Press({.brake = 1}, 9);
     EXPECT_LT(Vehicle().SignedSpeed(), -0.5f);
 }
+
+TEST_F(Work, TheForkliftLeftAloneComesToRestAndReversesOnlyWhileTheBrakeIsHeld) {
+    Open(CarLoadType::OFFLINE,
+         [](Scene& scene) { content::BuildForklift(scene.Add("Forklift"), content::Crew::Player); });
+    SceneCarLoader::Instance->ReadyCarFake(*FindObject("Forklift"));
+    auto& forklift = *FindObject("Forklift")->Get<vehicle_physics::VehicleController>();
+    forklift.engine.Start();
+    RunFor(2);
+    const auto walkingPace = [&] {
+        pad->held = {.throttle = 0.5f};
+        RunUntil([&] { return forklift.Speed() > 1.2f; }, 5);
+    };
+    // Let go in its top gear, where the idling engine used to drive it on.
+    walkingPace();
+    pad->held = {};
+    EXPECT_TRUE(RunUntil([&] { return forklift.Speed() < 0.01f; }, 3));
+    RunFor(2);
+    EXPECT_LT(forklift.Speed(), 0.01f);
+
+    // A tap that outlasts the stop reverses until it ends, and no further.
+    walkingPace();
+    Press({.brake = 1}, 1);
+    EXPECT_LT(forklift.SignedSpeed(), -0.5f);
+    pad->held = {};
+    const Vec3 released = forklift.transform().Position();
+    EXPECT_TRUE(RunUntil([&] { return forklift.Speed() < 0.01f; }, 1.5f));
+    EXPECT_LT(Distance(forklift.transform().Position(), released), 1);
+}
+
+// A pallet picked up `yaw` degrees off square and carried about at walking pace, with the forks at full stick.
+class PalletOnTheForks : public ProvingGround, public testing::WithParamInterface<float> {};
+
+TEST_P(PalletOnTheForks, StaysOnThroughLiftingTurningStoppingAndLowering) {
+    Ref<Object> pallet;
+    Open(CarLoadType::OFFLINE, [&](Scene& scene) {
+        content::BuildForklift(scene.Add("Forklift"), content::Crew::Player);
+        pallet = Build("Pallet", [](Object& root) { content::BuildCargo(root, 5); },
+                       {.pose = Pose{{0, 0.01f, 4.5f}, Quat::Euler(0, GetParam(), 0)}});
+    });
+    Object& forklift = *FindObject("Forklift");
+    SceneCarLoader::Instance->ReadyCarFake(forklift);
+    UI::JoystickUI::Instance->SetJoystickActive(1, true);
+    auto& vehicle = *forklift.Get<vehicle_physics::VehicleController>();
+    vehicle.engine.Start();
+    RunFor(2);
+    float worst = 0;
+    const auto hold = [&](const vehicle_physics::DriverInput& buttons, float seconds) {
+        pad->held = buttons;
+        for (float t = 0; t < seconds; t += FrameSeconds) {
+            RunFrames();
+            worst = std::max(worst, Angle(pallet->transform().Up(), Vec3::Up));
+        }
+    };
+    const auto forks = [&](float stick, float seconds) {
+        Hold("Joystick1");
+        Drag("Joystick1", {0, 80 * stick});
+        hold({}, seconds);
+        Release("Joystick1");
+        hold({}, 0.5f);
+    };
+    while (forklift.transform().ToLocalPoint(pallet->transform().Position()).z > 2.1f)
+        hold({.throttle = vehicle.Speed() < 0.8f ? 0.4f : 0.0f}, 0.1f);
+    hold({}, 1);
+    forks(1, 4);
+    EXPECT_GT(pallet->transform().Position().y, 1.5f);
+    for (int turn = 0; turn < 2; ++turn) {
+        hold({.brake = 1}, 2);
+        hold({}, 1);
+        hold({.steering = turn == 0 ? 1.0f : -1.0f, .throttle = vehicle.Speed() < 1.2f ? 0.5f : 0.0f}, 3);
+        hold({}, 1);
+    }
+    forks(-1, 5);
+    EXPECT_LT(worst, 5);
+    EXPECT_LT(pallet->transform().Position().y, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Work, PalletOnTheForks, testing::Values(0.0f, 12.0f, -12.0f));
 
 struct Switch : BaseInteractable {
     void DoInteraction(int) override {}
