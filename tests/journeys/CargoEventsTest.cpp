@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/maps/Maps.h"
+#include "engine/core/App.h"
 #include "engine/core/Lists.h"
 #include "game/missions/cargo/CargoEvent.h"
 #include "game/missions/cargo/CargoManager.h"
@@ -275,6 +276,7 @@ void PlayHangar() {
 }  // namespace
 
 TEST(CargoEvents, TheHangarIsWonByTouchAndAgainAfterARestartLong) {
+    App::isMobile = true;  // a phone walks by the joystick
     OpenLevel(Special, 0);
     PlayHangar();
     EXPECT_EQ(LevelRecord(Special, 0).Stars(), 3);
@@ -290,6 +292,7 @@ TEST(CargoEvents, TheHangarIsWonByTouchAndAgainAfterARestartLong) {
 }
 
 TEST(CargoEvents, TheTruckTransferIsLoadedHauledAndPaidLong) {
+    App::isMobile = true;  // a phone walks by the joystick
     OpenLevel(Special, 1);
     WaitForGo();
     auto& event = dynamic_cast<TruckTransfer&>(CurrentTask());
