@@ -20,11 +20,11 @@ using namespace Talvoric::Service;
 
 namespace {
 
-constexpr std::string_view From = "zing", To = "comet";
+constexpr std::string_view From = "zing", To = "proto";
 
 // The model and its pictures are made by code from the catalogue, so the copy keeps those of zing.
 std::string Renamed(const std::string& text) {
-    std::string renamed = Replace(Replace(text, From, To), "Zing", "Comet");
+    std::string renamed = Replace(Replace(text, From, To), "Zing", "Proto");
     for (const char* model :
          {"cars/classic/", "cars/garage/", "pictures/car/", "pictures/kit/", "pictures/part/", "pictures/vinyl/"}) {
         renamed = Replace(renamed, model + std::string(To), model + std::string(From));
