@@ -40,8 +40,7 @@ void CopyFile(std::string_view name) {
     Files::Write(Replace(File(name), From, To), Renamed(*Files::Read(File(name))));
 }
 
-// Adds at the end of the list at `key` a renamed copy of each element that `copies` picks; the key "" is the list
-// of items of a database.
+// Adds at the end of the list at `key` a renamed copy of each element that `copies` picks.
 void AddTo(std::string_view name, std::string_view key, const std::function<bool(const Json&)>& copies) {
     Json file = Json::Parse(*Files::Read(File(name))).value();
     Json& list = *file.Find(key);
@@ -99,6 +98,9 @@ protected:
 TEST_F(AddingACar, BakeGivesItEveryPriceOfTheCarItCopiesAndTheDataChecksPass) {
     const std::vector<std::string> rewritten = BakePrices();
     EXPECT_THAT(rewritten, testing::Contains(testing::HasSubstr("CarCustomizeSetting")));
+    // The new entries are written as the others are, with the names of the part types.
+    EXPECT_THAT(*Files::Read(File("classic/CarCustomizeSetting")),
+                testing::Not(testing::ContainsRegex(R"("partType": [0-9])")));
     test::Isolated([] {
         EXPECT_THAT(FindUnknownTypes(), testing::IsEmpty());
         EXPECT_TRUE(BakePrices().empty());

@@ -97,9 +97,9 @@ void ScaleFurtherLines(std::vector<PartList>& lists, const std::vector<std::size
         std::vector<PartList::CarPartSetting>& parts = lists[index].partSettings;
         const std::vector<PartList::CarPartSetting>& model = lists.front().partSettings;
         for (std::size_t i = 0; i < parts.size(); ++i) {
-            if (model[i].buyInfos.empty()) continue;
+            if (model[i].buyInfos.empty() || model[i].buyInfos.front().amount == 0) continue;
             const long long first = model[i].buyInfos.front().amount;
-            for (std::size_t line = 1; line < parts[i].buyInfos.size() && first != 0; ++line) {
+            for (std::size_t line = 1; line < parts[i].buyInfos.size(); ++line) {
                 parts[i].buyInfos[line].amount =
                     static_cast<int>(model[i].buyInfos[line].amount * parts[i].buyInfos.front().amount / first);
             }

@@ -133,7 +133,7 @@ TEST_F(ClassicHandling, ADearerCarIsQuickerAndEachReachesItsStatedTopSpeedOnItsW
     std::vector<Sprint> sprints;
     for (const std::string_view id : content::CarIds) {
         Load(id);
-        EXPECT_NEAR(Car().transform().Position().y, 0, 0.015f) << id << " stands off its wheels";
+        EXPECT_NEAR(Car().transform().Position().y, 0, 0.015f) << id << " does not stand on its wheels";
         sprints.push_back({id, Price(id), AccelerateTo(100)});
         RunFor(50);
         EXPECT_NEAR(Kmh() / Profiles().currentCarProfile.TopSpeed(), 1, 0.03f) << id;
