@@ -3,6 +3,7 @@
 
 #include "Journey.h"
 #include "content/maps/Maps.h"
+#include "engine/core/App.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -201,6 +202,7 @@ void WalkTo(Vec3 point, float within) {
 
 TEST(DrivingJourney, GetsOutOpensADoorGetsIntoTheForkliftAndLiftsAPallet) {
     Launch({.scene = "Hangar"}, [] {
+        App::isMobile = true;  // a phone walks by the joystick
         WaitForCar();
         Tap("Exit");
         const IOpenClose& door = *FindObject("Main Door")->Get<IOpenClose>();

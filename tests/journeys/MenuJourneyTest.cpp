@@ -4,6 +4,7 @@
 #include "game/classic/menu/MenuFixture.h"
 #include "game/missions/progress/MissionSetting.h"
 #include "game/vehicle/handling/CarProfileManager.h"
+#include "packages/vehicle_physics/VehicleController.h"
 
 using namespace engine;
 
@@ -17,14 +18,15 @@ void ArriveAt(const std::string& scene) {
 }
 
 void ExpectTunedCar() {
-    const CarCustomizeData& look = Look().currentData;
+    const CarCustomizeData& look = *Look().currentData;
     EXPECT_EQ(look.spoiler, 1);
     EXPECT_EQ(look.hood, 0);
     EXPECT_EQ(look.backTiresType, 1);
     EXPECT_EQ(look.frontRimIndex, 2);
     EXPECT_EQ(look.VinilsTextureIndex, 1);
     EXPECT_EQ(Look().BodyColor().HexRgb(), "0055FF");
-    EXPECT_GT(Car().Get<CarProfileManager>()->currentCarProfile.maxPower, 165);
+    const CarProfileManager& profiles = *Car().Get<CarProfileManager>();
+    EXPECT_GT(profiles.currentCarProfile.maxPower, profiles.currentCarProfileDefault->maxPower);
     EXPECT_EQ(Money(), 20000 - 6000 - 2800 - 2000 - 3000 - 1500 - 2000);
 }
 
@@ -46,6 +48,17 @@ TEST(MenuJourney, EveryModeStartsAndLeadsBackLong) {
         Tap("\"MAIN MENU\"");
     }
     ArriveAt("Menu");
+}
+
+TEST(MenuJourney, TheCarOnTheStandRevsByItselfAndStaysPut) {
+    StartGame(AtMenu);
+    ArriveAt("Menu");
+    const Vec3 parked = Car().transform().Position();
+    const auto& profile = *Car().Get<CarProfileManager>();
+    const float idle = profile.rpm;
+    EXPECT_TRUE(RunUntil([&] { return profile.rpm > idle + 1500; }, 12));
+    EXPECT_EQ(Car().Get<vehicle_physics::VehicleController>()->gearbox.Gear(), 0);
+    EXPECT_LT(Distance(Car().transform().Position().WithY(0), parked.WithY(0)), 0.05f);
 }
 
 TEST(MenuJourney, WhatWasBoughtIsOnTheRoadAndThereAfterARestart) {

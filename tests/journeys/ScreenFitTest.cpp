@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "Journey.h"
+#include "engine/core/App.h"
 #include "engine/core/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -288,6 +289,20 @@ TEST_P(Toasts, CoverNoControlNorAnEventsRows) {
         EXPECT_FALSE(toast.Overlaps(other)) << "the toast covers " << name;
         EXPECT_FALSE(mission.Overlaps(other)) << "the mission's toast covers " << name;
     }
+}
+
+// One that slides in as the event ends stands clear of its result, whole, while the result holds the game still.
+TEST_P(Toasts, StandClearOfAnEventsResult) {
+    StartGame({.size = GetParam().size, .language = GetParam().language, .scene = "Menu"});
+    Play(ToMenu + "\ntap Play\ntap Career\ntap \"Level 1\"\nuntil scene RacingTrack\nwait 6");
+    TaskManager::Instance->currentTask->currentTimeSecond = 0.1f;
+    FindObject("MissionPanel")->Get<TaskPanel>()->SetNotification("Drive 10 km");
+    Play("wait 1.5");
+    ASSERT_TRUE(FindObject("Event/Result/Panel")->IsActive());
+    const Rect toast = ScreenBox("MissionToast/Holder/Slide"), result = ScreenBox("Event/Result/Panel");
+    EXPECT_FALSE(toast.Overlaps(result));
+    EXPECT_LE(toast.max.y, Screen::Size().y) << "the toast is held half off the screen";
+    EXPECT_TRUE(MeasureFit().faults.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Toasts, testing::ValuesIn(Views()), [](const auto& info) { return info.param.name; });

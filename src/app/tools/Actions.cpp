@@ -79,7 +79,13 @@ void MultiplyProbes(const std::string& map, float factor) {
     if (set) environment.probes.assign(set->probes.begin(), set->probes.end());
     Require(LightProbeMultiplier::ApplyMultiplier(factor), "the map \"" + map + "\" has no light probes");
 
-    for (std::size_t i = 0; i < set->probes.size(); ++i) set->probes[i] = {environment.probes[i]};
+    // A factor that changes no light leaves the file as it was written, layout and all.
+    bool changed = false;
+    for (std::size_t i = 0; i < set->probes.size(); ++i) {
+        changed |= set->probes[i].coefficients != environment.probes[i].coefficients;
+        set->probes[i] = {environment.probes[i]};
+    }
+    if (!changed) return;
     if (!Files::Write(Files::assetFolder + "/data/" + path + ".json", ToJson(*set, Json::Style::Indented) + "\n")) {
         throw std::runtime_error(Files::LastError());
     }

@@ -83,7 +83,7 @@ Pose MarkerPose(const EventPlan& plan, const MapData& map) {
 Task::SubMission SubMissionOf(const EventPlan& plan, int slot) {
     const GoalPlan& goal = plan.goals[slot];
     return {.missionType = goal.type,
-            .missionName = "GOAL_" + goal.type,
+            .missionName = localization::Translate("GOAL_" + goal.type),
             .reverseAmount = goal.type == "TimeUnder",
             .amount = goal.amount,
             .coinAmount = slot == Task::MissionCount - 1 ? plan.coins : 0,
@@ -159,7 +159,8 @@ void BuildGuidanceArrow(Object& root) {
 }
 
 void ApplyPlan(Task& task, const EventPlan& plan, const MapData& map, const Pose& spawn) {
-    task.taskName = plan.name;
+    // An event carries its names in the language of the scene it is built in.
+    task.taskName = localization::Translate(plan.name);
     task.timeEvent = plan.kind == EventKind::Race;
     task.maxTimeSecond = plan.seconds;
     task.laps = plan.laps;

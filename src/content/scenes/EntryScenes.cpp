@@ -7,6 +7,7 @@
 #include "game/classic/core/loading/SceneLoad.h"
 #include "game/classic/core/loading/SceneLoaderManager.h"
 #include "game/classic/core/settings/SettingManager.h"
+#include "packages/localization/Localization.h"
 
 using namespace engine;
 using ui::Align;
@@ -44,7 +45,9 @@ void BuildTitle(Scene& scene) {
 void BuildLoader(Scene& scene) {
     Object& root = scene.Add("Loader");
     auto& loader = root.Add<SceneLoaderManager>();
-    for (int tip = 1; tip <= TipCount; ++tip) loader.tips.push_back("TIP_" + std::to_string(tip));
+    // In the language of the moment, which the loader scene is built in.
+    for (int tip = 1; tip <= TipCount; ++tip)
+        loader.tips.push_back(localization::Translate("TIP_" + std::to_string(tip)));
     loader.keyedScenes = {"", "", "", "City"};
     BuildLoaderScreen(root, loader);
 }

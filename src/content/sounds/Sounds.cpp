@@ -11,16 +11,20 @@ using namespace engine_sound;
 namespace content {
 namespace {
 
+// Name, firing pulses, pipe, rasp and how much, pulse width, the pipe's overtone and how strong, silencer, intake and
+// how much.
 std::vector<EngineVoice> EngineVoices() {
-    return {{"pipit", {1, 0.85f, 0.95f, 0.8f}, 150, 1300, 0.5f},
-            {"zing", {1, 0.95f, 1, 0.9f}, 175, 1700, 0.55f},
-            {"regent", {1, 0.92f, 0.98f, 0.9f, 1, 0.94f}, 125, 1000, 0.3f},
+    return {// A carburetted four that barks through a short pipe and honks at its intake.
+            {"pipit", {1, 0.85f, 0.95f, 0.8f}, 150, 1300, 1, 0.1f, 2.6f, 1.3f, 7000, 460, 0.7f},
+            // The turbine smooths its pulses and dulls the pipe; what is left is the hiss of air drawn in.
+            {"zing", {1, 0.95f, 1, 0.9f}, 190, 1900, 0.2f, 0.3f, 3.6f, 0.7f, 1500, 2800, 0.35f},
+            {"regent", {1, 0.92f, 0.98f, 0.9f, 1, 0.94f}, 125, 1600, 0.5f, 0.12f, 3, 1.2f, 6000, 700, 0.4f},
             // A cross-plane V8 fires one bank twice running.
-            {"brawler", {1, 0.45f, 0.5f, 1, 0.45f, 1, 0.95f, 0.5f}, 88, 700, 0.35f},
+            {"brawler", {1, 0.45f, 0.5f, 1, 0.45f, 1, 0.95f, 0.5f}, 80, 650, 0.3f, 0.24f, 2, 1.6f, 2600, 320, 0.6f},
             // A flat four with pipes of unequal length.
-            {"squall", {1, 0.95f, 0.5f, 0.55f}, 110, 1200, 0.4f},
-            {"vespera", {1, 0.8f, 1, 0.8f, 1, 0.8f, 1, 0.8f, 1, 0.8f}, 210, 2100, 0.6f},
-            {"truck", {1, 0.8f, 0.9f, 0.85f, 1, 0.75f}, 70, 1500, 0.5f}};
+            {"squall", {1, 0.95f, 0.5f, 0.55f}, 110, 1200, 0.4f, 0.2f, 3.3f, 0.9f, 3000, 2200, 0.4f},
+            {"vespera", {1, 0.8f, 1, 0.8f, 1, 0.8f, 1, 0.8f, 1, 0.8f}, 210, 2100, 0.6f, 0.1f, 2.8f, 1, 6500, 900, 0.7f},
+            {"truck", {1, 0.8f, 0.9f, 0.85f, 1, 0.75f}, 70, 1500, 0.5f, 0.22f, 3.4f, 0.9f, 2200, 300, 0.3f}};
 }
 
 void RegisterEngines() {

@@ -5,8 +5,10 @@
 #include "content/vehicles/Drivable.h"
 #include "content/vehicles/VehicleDescription.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/vehicle/VehicleLayers.h"
+#include "game/vehicle/cameras/CameraManager.h"
 #include "game/vehicle/effects/CarLight.h"
 #include "game/vehicle/effects/ExhaustManager.h"
 #include "game/vehicle/effects/TruckHead.h"
@@ -19,6 +21,7 @@
 #include "game/vehicle/loading/MeshBatching.h"
 #include "game/vehicle/look/CarCustomize.h"
 #include "game/vehicle/look/WheelsHelper.h"
+#include "packages/vehicle_physics/TrailerHitch.h"
 #include "packages/vehicle_physics/VehicleController.h"
 
 using namespace engine;
@@ -223,6 +226,38 @@ BuiltCar BuildCar(Object& root, const std::string& id, Vec3 followed) {
     return {model, vehicle};
 }
 
+// Stands the chase cameras back and up far enough to show the road over the cab, and looks further back, over the
+// trailer, with one on.
+class TruckFraming : public Component {
+public:
+    struct Framing {
+        float scale;  // of a car's framing
+        float rise;   // m
+        Vec3 lookAt;  // in the truck's space
+    };
+    static constexpr Framing Alone{1.9f, 1.5f, {0, 1, 0}}, Towing{3.2f, 6, {0, 1, -8}};
+    static constexpr float Rate = 1;  // of the way a second
+
+    Ref<CarCamera> mounts;
+    Ref<TrailerHitch> hitch;
+
+    void Frame(const Framing& framing) const {
+        mounts->framing = framing.scale;
+        mounts->framingRise = framing.rise;
+        mounts->cameraOffset->SetLocalPosition(framing.lookAt);
+    }
+
+    void OnLateUpdate() override {
+        share = MoveTowards(share, hitch && hitch->IsAttached() ? 1 : 0, Rate * Time::Delta());
+        const float eased = SmoothStep(0, 1, share);
+        Frame({Lerp(Alone.scale, Towing.scale, eased), Lerp(Alone.rise, Towing.rise, eased),
+               Lerp(Alone.lookAt, Towing.lookAt, eased)});
+    }
+
+private:
+    float share = 0;  // of the way to the framing for towing
+};
+
 }  // namespace
 
 void RegisterClassicCars() {
@@ -233,7 +268,11 @@ void RegisterClassicCars() {
 }
 
 VehicleController& BuildTruck(Object& root) {
-    const auto [model, truck] = BuildCar(root, std::string(TruckId), {0, 2.4f, -3});
+    const auto [model, truck] = BuildCar(root, std::string(TruckId), TruckFraming::Alone.lookAt);
+    auto& framing = root.Add<TruckFraming>();
+    framing.mounts = root.Get<CarCamera>();
+    framing.hitch = truck.hitch;
+    framing.Frame(TruckFraming::Alone);
     // The chassis is one piece with the cab, so the sway stays slight.
     auto& cab = model.body->Add<TruckHead>();
     cab.truckRigidbody = truck.body;

@@ -45,6 +45,8 @@ void AddWayIn(VehicleController& vehicle, const DriversPlace& place) {
     Bounds reach{place.body.min - Vec3::One * EntryMargin, place.body.max + Vec3::One * EntryMargin};
     reach.max.y = std::max(reach.max.y, LowestEntryTop);
     Object& door = vehicle.object().AddChild("Way In");
+    // Off the chase cameras' walls, which would otherwise pull the camera in whenever it rises over the roof.
+    door.SetLayer(vehicle.object().Layer());
     door.Add<BoxTrigger>(reach.Size(), reach.Center()).SetExcludeLayers(AllLayers);
     auto& interaction = door.Add<CarInteraction>();
     interaction.rigidbody = vehicle.body;
@@ -91,7 +93,6 @@ void MakeDrivable(VehicleController& vehicle, const DriversPlace& place) {
     Transform& eye = root.AddChild("Driver's Eye", place.eye).transform();
     eye.SetLocalEuler({place.eyePitch, 0, 0});
     mounts.cameraPoints = {eye};
-    mounts.restingOrbit = place.restingOrbit;
     mounts.cameraOffset = root.AddChild("Camera Target", place.followed).transform();
 }
 

@@ -20,10 +20,9 @@ void KeepOnRoad(engine::Object& contactShadow, vehicle_physics::VehicleControlle
 // In the vehicle's space.
 struct DriversPlace {
     engine::Vec3 eye;
-    float eyePitch = 4;         // degrees
-    engine::Vec3 followed;      // by the chase cameras
-    engine::Vec3 restingOrbit;  // Euler degrees, of the chase cameras
-    engine::Bounds body;        // where the walker is offered a way in
+    float eyePitch = 4;     // degrees
+    engine::Vec3 followed;  // by the chase cameras
+    engine::Bounds body;    // where the walker is offered a way in
     engine::Ref<engine::Object> steeringWheel;
     CarUIType controls = CarUIType::Car;
 };

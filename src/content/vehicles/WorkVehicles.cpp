@@ -132,8 +132,7 @@ VehicleController& BuildForklift(Object& root, Crew crew) {
     FitWheels(vehicle, model.wheels);
     MakeDrivable(vehicle, {.eye = model.driversEye,
                            .eyePitch = 16,
-                           .followed = {0, 0.2f, 0.8f},
-                           .restingOrbit = {10, 48, 0},  // from straight behind, the body hides the forks
+                           .followed = {0.9f, 1.1f, -0.9f},  // to one side, or the body would hide the load
                            .body = model.collider,
                            .steeringWheel = model.steeringWheel,
                            .controls = CarUIType::Vehicle});

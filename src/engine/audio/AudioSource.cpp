@@ -51,8 +51,9 @@ private:
         }
         for (const AudioSource::Voice& voice : source.voices) {
             if (!(gain * voice.volume > QuietestGain) || !voice.clip->Prepare()) continue;
-            audible.push_back({voice.id, voice.clip, static_cast<float>(voice.time), gain * voice.volume, source.pitch,
-                               pan, source.loop && !voice.isOneShot});
+            audible.push_back({voice.id, voice.clip, static_cast<float>(voice.time),
+                               gain * voice.volume * voice.FadeIn(source.loop), source.pitch, pan,
+                               source.loop && !voice.isOneShot});
         }
     }
 
@@ -91,7 +92,7 @@ void AudioSource::LatestSamples(std::span<float> samples) const {
     if (paused || mute) return;
     for (const Voice& voice : voices) {
         const std::vector<std::int16_t>& wave = voice.clip->Samples();
-        const float scale = volume * voice.volume / INT16_MAX;
+        const float scale = volume * voice.volume * voice.FadeIn(loop) / INT16_MAX;
         for (int i = 0; i < Count(samples); ++i) {
             int frame = TruncateToInt(voice.time * AudioClip::SampleRate - (Count(samples) - i) * pitch);
             if (loop && !voice.isOneShot) frame = Wrap(frame, voice.clip->Frames());
@@ -103,6 +104,7 @@ void AudioSource::LatestSamples(std::span<float> samples) const {
 void AudioSource::Advance(float seconds) {
     if (paused || !(pitch > 0)) return;
     for (Voice& voice : voices) {
+        voice.age += seconds;
         voice.time += seconds * pitch;
         if (loop && !voice.isOneShot && voice.time >= voice.clip->Length())
             voice.time = std::fmod(voice.time, voice.clip->Length());

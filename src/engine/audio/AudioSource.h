@@ -10,8 +10,11 @@
 namespace engine {
 
 // Sound follows unscaled time, and stands still while the application is in the background. Disabling stops it.
+// A looping clip rises from silence over its first moments, since a loop begins wherever its wave happens to stand.
 class AudioSource : public Component {
 public:
+    static constexpr float LoopFadeInSeconds = 0.1f;
+
     enum class Rolloff { Logarithmic, Linear };
 
     std::shared_ptr<AudioClip> clip;
@@ -53,6 +56,9 @@ private:
         float volume;
         bool isOneShot;
         double time = 0;
+        float age = 0;  // s, unscaled
+
+        float FadeIn(bool looping) const { return looping && !isOneShot ? Clamp01(age / LoopFadeInSeconds) : 1; }
     };
 
     void AddVoice(std::shared_ptr<AudioClip> sound, float volumeScale, bool isOneShot);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -84,6 +85,8 @@ std::string Platform::AssetFolder() {
 }
 
 std::string Platform::DataFolder(const std::string& game) {
+    // Set but empty counts as unset, as the base directory rules say; otherwise progress would go to "/<game>".
+    if (const char* home = std::getenv("XDG_DATA_HOME"); home && !*home) unsetenv("XDG_DATA_HOME");
     return TakeFolder(SDL_GetPrefPath("", game.c_str()), "saved games");
 }
 

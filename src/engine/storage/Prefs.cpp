@@ -27,10 +27,14 @@ std::string StorePath() {
 Store ReadStore() {
     if (!Files::Exists(StorePath())) return {};
     const std::optional<std::string> text = Files::Read(StorePath());
-    std::optional<Json> json = text ? Json::Parse(*text) : std::nullopt;
+    std::string problem = text ? "" : Files::LastError();
+    std::optional<Json> json = text ? Json::Parse(*text, &problem) : std::nullopt;
     if (json && json->type == Json::Type::Object) return {std::move(*json)};
-    Log::Warning("[Prefs] {} is unreadable; setting it aside.", StorePath());
-    return {.fileInTheWay = !Files::SetAside(StorePath())};
+    if (json) problem = "not an object";
+    Log::Warning("[Prefs] {} is unreadable ({}); setting it aside.", StorePath(), problem);
+    const bool setAside = Files::SetAside(StorePath());
+    if (!setAside) Log::Warning("[Prefs] {}", Files::LastError());
+    return {.fileInTheWay = !setAside};
 }
 
 Store& Current() {

@@ -97,18 +97,4 @@ void StopListening(SubscriptionToken& token) {
     if (auto* bus = ServiceManager::Find<ISignalBus>()) bus->Unsubscribe(token);
 }
 
-namespace {
-std::string asked;
-}  // namespace
-
-void OpenAsking(const std::string& itemId, const std::function<void()>& open) {
-    asked = itemId;
-    open();
-    asked.clear();
-}
-
-const std::string& AskedItem() {
-    return asked;
-}
-
 }  // namespace garage

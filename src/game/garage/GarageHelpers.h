@@ -122,10 +122,6 @@ bool Buy(IPurchaseService& purchase, const ItemTrait& item, const std::string& o
          float discountMultiplier = 1);
 // Null without the services, or when the active vehicle is no car.
 const CarTrait* ActiveCar(const ISaveService* save, const IItemService* items);
-// Runs `open` (the inventory's Use opening a shop tab) with the item that the tab must show first, in place of the
-// fitted one. A shop that opens asks for it with AskedItem while it opens; at other times it is empty.
-void OpenAsking(const std::string& itemId, const std::function<void()>& open);
-const std::string& AskedItem();
 // Moves the strip that holds a tile just far enough to show the whole tile.
 void ScrollIntoView(const engine::Ref<engine::Object>& tile);
 void AnnounceInventoryChange(const std::string& ownerId, const std::string& itemId, const std::string& changeMeta,

@@ -73,6 +73,8 @@ void ServiceManager::RegisterGameServices() {
 void ServiceManager::GrantFirstLaunchItemsIfNeeded(ISaveService& save) {
     int& starterReward = save.Data().profile.starterReward;
     if (starterReward == 1) return;
+    // The flag and both currencies reach the file together, or none of them does.
+    const Save::SaveScope once(&save);
     starterReward = 1;
     IEconomyService& economy = *Get<IEconomyService>();
     economy.Add(Save::CurrencyType::Money, StarterMoney, Save::EconReason::Reward);

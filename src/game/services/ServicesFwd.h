@@ -14,7 +14,8 @@ class ISignalBus;
 }
 namespace Save {
 class ISaveService;
-}
+class SaveScope;
+}  // namespace Save
 namespace Economy {
 class IEconomyService;
 }
@@ -39,4 +40,5 @@ using Talvoric::Service::Item::IItemService;
 using Talvoric::Service::Item::ItemTrait;
 using Talvoric::Service::Purchase::IPurchaseService;
 using Talvoric::Service::Save::ISaveService;
+using Talvoric::Service::Save::SaveScope;
 using Talvoric::Service::Signal::ISignalBus;

@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
-
 #include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 
@@ -29,11 +28,24 @@ std::string ValueText(const Parameter& parameter) {
     return fmt::format("{:.3f}", std::get<double>(parameter.value));
 }
 
-void DropOlderHalf() {
-    const std::string events = Files::Read(FilePath()).value_or("");
-    if (events.size() <= MaxFileBytes) return;
+// A pipe, a device or a folder in the file's place is moved out of the way, and so is a file that cannot be read.
+void SetAside() {
+    if (Files::SetAside(FilePath())) {
+        Log::Warning("[Analytics] {} could not be used; it has been set aside.", FilePath());
+    } else {
+        Log::Warning("[Analytics] {}", Files::LastError());
+    }
+}
+
+// False when the file cannot be read back.
+bool DropOlderHalf() {
+    const std::optional<std::string> read = Files::Read(FilePath());
+    if (!read) return false;
+    const std::string& events = *read;
+    if (events.size() <= MaxFileBytes) return true;
     const std::size_t lineEnd = events.find('\n', events.size() - MaxFileBytes / 2);
     Files::Write(FilePath(), lineEnd == std::string::npos ? "" : events.substr(lineEnd + 1));
+    return true;
 }
 
 }  // namespace
@@ -52,8 +64,12 @@ void LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {
     std::string line = fmt::format(R"({{"time":{},"event":{})", Clock::UtcNow().UnixSeconds(), Quoted(name));
     for (const Parameter& parameter : parameters) line += "," + Quoted(parameter.key) + ":" + ValueText(parameter);
     // A plain append: waiting for the disk would cost a frame, and a lost event matters little.
-    std::ofstream(FilePath(), std::ios::app) << line << "}\n";
-    DropOlderHalf();
+    line += "}\n";
+    if (Files::Exists(FilePath()) && !Files::IsFile(FilePath())) SetAside();
+    if (!Files::Append(FilePath(), line) || DropOlderHalf()) return;
+    // Too large to read, so the event starts a fresh file.
+    SetAside();
+    Files::Append(FilePath(), line);
 }
 
 }  // namespace analytics

@@ -12,6 +12,15 @@ struct EngineVoice {
     float pipeHertz = 130;  // the exhaust's lowest resonance
     float raspHertz = 1100;
     float rasp = 0.4f;  // how much of it there is under load
+    // How long each pulse lasts, as a share of the time between firings under load. Short ones bark.
+    float pulseWidth = 0.16f;
+    // The pipe's next resonance, as a multiple of its lowest, and how strong it rings.
+    float overtoneRatio = 3.1f, overtone = 1.1f;
+    // Above this under load the silencer swallows the sound; an open pipe lets more through.
+    float silencerHertz = 4200;
+    // The roar of air drawn in under load, at the intake's resonance.
+    float intakeHertz = 500;
+    float intake = 0;
 };
 
 // A seamless loop of the engine held at this speed. Cached by the voice's name.

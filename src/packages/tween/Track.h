@@ -14,7 +14,7 @@ struct Track {
     using Writer = std::function<void(float share)>;
 
     struct Step {
-        float start = 0.0f;  // seconds into the sequence
+        double start = 0;  // seconds into the sequence
         std::shared_ptr<Track> track;
     };
 
@@ -22,37 +22,38 @@ struct Track {
     static std::shared_ptr<Track> Play(const engine::Tracked* owner, float seconds, std::function<Writer()> begin);
     static std::vector<std::shared_ptr<Track>> Playing();
 
-    float TotalSeconds() const;
+    double TotalSeconds() const;
     bool HasLostAnOwner() const;
     bool IsOwnedBy(const engine::Tracked& owner) const;
     // Moves to that many seconds after its start, completing when that is the end.
-    void Seek(float seconds);
-    void AddStep(float start, const std::shared_ptr<Track>& step);
+    void Seek(double seconds);
+    void AddStep(double start, const std::shared_ptr<Track>& step);
 
     std::vector<engine::Ref<const engine::Tracked>> owners;
     std::function<Writer()> begin;
     std::function<void()> onComplete;
     std::vector<Step> steps;
-    float lastAppendedStart = 0.0f;
+    double lastAppendedStart = 0;
 
-    float duration = 0.0f;  // seconds of one pass
-    float delay = 0.0f;     // seconds
+    // Times are summed in double, so that long runs of frames neither drift nor fall a frame short of the end.
+    double duration = 0;  // seconds of one pass
+    double delay = 0;     // seconds
     int loops = 1;
     Loop loopKind = Loop::Restart;
     Ease ease = DefaultEase;
     bool realTime = false;
 
-    float elapsed = 0.0f;
+    double elapsed = 0;
     bool nested = false;
     bool ended = false;
 
 private:
-    void ShowPass(int pass, float share);
-    void SeekSteps(float seconds);
+    void ShowPass(int pass, double share);
+    void SeekSteps(double seconds);
 
     Writer write;
     int shownPass = 0;
-    float stepsAt = 0.0f;
+    double stepsAt = 0;
     bool begun = false;
     bool atEnd = false;
 };

@@ -68,7 +68,43 @@ std::vector<float> BrightLevels(const std::vector<float>& samples) {
     return levels;
 }
 
+// Root mean square over windows of 5 ms.
+std::vector<float> Levels(const std::vector<float>& samples) {
+    constexpr int Window = Rate / 200;
+    std::vector<float> levels;
+    for (std::size_t i = 0; i + Window <= samples.size(); i += Window) {
+        float sum = 0;
+        for (std::size_t j = i; j < i + Window; ++j) sum += Square(samples[j]);
+        levels.push_back(std::sqrt(sum / Window));
+    }
+    return levels;
+}
+
 }  // namespace
+
+TEST(CityMix, TheMenusEngineRisesFromSilenceOnceWithNoFalseStart) {
+    constexpr float Silence = 0.0005f;
+    constexpr std::size_t TheClick = 40, ASecond = 200;  // windows
+    Launch({.scene = "Menu"}, [] {
+        const SettingManager::SharedData settings = SettingManager::LoadSettings();
+        settings->musicVolume = 0;
+        Data::SaveData(*settings, SettingManager::SettingData::Key);
+    });
+    Launch({.scene = "Title"}, [] {
+        Ears ears;
+        Play("wait 1");
+        const std::size_t tapped = ears.heard.size() / (Rate / 200);
+        Play("tap Drive \n until scene Menu \n wait 3");
+        const std::vector<float> levels = Levels(ears.heard);
+        const auto sounding = [](float level) { return level > Silence; };
+        const auto onset = std::find_if(levels.begin() + tapped + TheClick, levels.end(), sounding);
+        ASSERT_LT(onset + ASecond, levels.end());
+        EXPECT_TRUE(std::all_of(onset, onset + ASecond, sounding)) << "it falls silent after it has begun";
+        const float settled = *std::max_element(onset + ASecond / 2, onset + ASecond);
+        EXPECT_LT(*onset, 0.2f * settled);
+        EXPECT_LT(*std::max_element(onset, onset + 4), 0.5f * settled) << "it starts at full level";
+    });
+}
 
 TEST(CityMix, StaysUnderFullScaleAndACrashStandsOutOverTheEngine) {
     Launch({.scene = "City"}, [] {

@@ -152,4 +152,13 @@ TEST_F(PlatformTest, NoDisplayIsOneClearLineAndAFailure) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("Trial cannot run. No display[^\n]*\n"));
 }
 
+TEST(Platform, AnEmptyDataHomeCountsAsUnset) {
+    const std::string home = Files::dataFolder + "/home";
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(Platform::DataFolder("Trial"), home + "/.local/share/Trial");
+    setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+    EXPECT_EQ(Platform::DataFolder("Trial"), home + "/data/Trial");
+}
+
 }  // namespace

@@ -1,4 +1,10 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "engine/core/App.h"
 #include "engine/core/Time.h"
@@ -63,6 +69,62 @@ TEST(Files, AWriteThatFailsAtAnyStepLeavesTheOldFile) {
         EXPECT_EQ(Files::Read(InData("save")), "old");
         EXPECT_EQ(Files::List(Files::dataFolder).size(), 1u);
     }
+}
+
+TEST(Files, OnlyARegularFileOfBoundedSizeIsRead) {
+    const std::string pipe = InData("pipe"), folder = InData("folder"), huge = InData("huge");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    ASSERT_TRUE(Files::CreateFolder(folder));
+    ASSERT_TRUE(Files::Write(huge, "{}"));
+    std::filesystem::resize_file(huge, Files::MaxReadBytes + 1);
+    const std::pair<std::string, std::string> refused[] = {{pipe, "is not a regular file"},
+                                                           {"/dev/zero", "is not a regular file"},
+                                                           {"/dev/urandom", "is not a regular file"},
+                                                           {folder, "is a folder, not a file"},
+                                                           {huge, "is larger than 64 MiB"}};
+    for (const auto& [path, reason] : refused) {
+        EXPECT_EQ(Files::Read(path), std::nullopt) << path;
+        EXPECT_EQ(Files::LastError(), path + ": " + reason);
+    }
+    EXPECT_FALSE(Files::Append(pipe, "line"));
+    EXPECT_FALSE(Files::Append(folder, "line"));
+    // A link to a file is read as the file.
+    ASSERT_TRUE(Files::Write(InData("file"), "text"));
+    ASSERT_EQ(symlink("file", InData("link").c_str()), 0);
+    EXPECT_EQ(Files::Read(InData("link")), "text");
+    EXPECT_TRUE(Files::SetAside(pipe));
+    EXPECT_TRUE(Files::Exists(pipe + ".1.unreadable"));
+}
+
+TEST(Files, TwoWritersOfOneFileNeverMixTheirContents) {
+    const std::string path = InData("shared");
+    const std::string mine(100'000, 'a'), theirs(70'000, 'b');
+    const pid_t other = fork();
+    if (other == 0) {
+        for (int i = 0; i < 300; ++i) Files::Write(path, theirs);
+        _exit(0);
+    }
+    int failed = 0;
+    for (int i = 0; i < 300; ++i) {
+        failed += !Files::Write(path, mine);
+        const std::optional<std::string> now = Files::Read(path);
+        EXPECT_TRUE(now == mine || now == theirs);
+    }
+    waitpid(other, nullptr, 0);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(Files::List(Files::dataFolder), std::vector<std::string>{"shared"});
+}
+
+TEST(Files, AWriteClearsWhatAKilledWriterLeftButNotWhatALiveOneIsWriting) {
+    const std::string path = InData("save");
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    Files::Write(fmt::format("{}.tmp.{}.1", path, gone), "cut sh");
+    Files::Write(fmt::format("{}.tmp.{}.1", path, getppid()), "being writ");
+    ASSERT_TRUE(Files::Write(path, "whole"));
+    EXPECT_EQ(Files::List(Files::dataFolder),
+              (std::vector<std::string>{"save", fmt::format("save.tmp.{}.1", getppid())}));
 }
 
 TEST(Prefs, AreTypedAndWrittenWhenFocusIsLost) {

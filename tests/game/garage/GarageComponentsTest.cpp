@@ -25,6 +25,7 @@
 #include "game/garage/shops/InventoryScreen.h"
 #include "game/garage/shops/PartSlotListUI.h"
 #include "game/garage/wallet/CurrencyBuy.h"
+#include "game/loadout/wheels/CarWheelTuningApplier.h"
 #include "game/services/ServicesFixture.h"
 #include "support/Harness.h"
 
@@ -147,6 +148,21 @@ TEST_F(GarageComponents, ItemsWithoutTemplateOrPriceShowNothing) {
     entry.price->SetText("stale");
     entry.Bind(container, {});
     EXPECT_EQ(entry.price->GetText(), "");
+}
+
+TEST_F(GarageComponents, ACarTakesTheShownCarsIdOnlyWhileItIsShown) {
+    const CarTrait& car = AddCar("car");
+    StartServices();
+    auto& preview = Make<PreviewAdapter>();
+    preview.Show(&car);
+    auto& shown = Make<CarWheelTuningApplier>();
+    RunFrames(3);
+    EXPECT_EQ(shown.carId, "car");
+    preview.Clear();
+    auto& cleared = Make<CarWheelTuningApplier>();
+    RunFrames(3);
+    EXPECT_EQ(cleared.carId, "");
+    EXPECT_EQ(Logged("[CarWheelTuningApplier] carId boş, tuning apply skip."), 1);
 }
 
 TEST_F(GarageComponents, ASlideCountsOnlyTheContainersThatItsTabLists) {

@@ -4,8 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
 #include "game/missions/AnalyticsApi.h"
 #include "game/missions/RaceTime.h"
+#include "game/missions/hud/CoinPanel.h"
 #include "game/missions/progress/MissionManager.h"
 #include "game/missions/progress/MissionSetting.h"
 #include "support/Harness.h"
@@ -30,6 +32,17 @@ TEST(RaceTime, RoundsToMillisecondsAndWrapsAtTheHour) {
     EXPECT_EQ(FormatRaceTime(83.4567), "01:23:457");
     EXPECT_EQ(FormatRaceTime(59.9996), "01:00:000");
     EXPECT_EQ(FormatRaceTime(3665), "01:05:000");
+}
+
+TEST(CoinPanel, TheComboGainShowsEvenWhenItIsNothingYet) {
+    auto& panel = Object::Create("Coins").Add<CoinPanel>();
+    panel.moneyPlusText = panel.object().AddChild("Gain").Add<ui::Text>();
+    for (const auto& [amount, shown] : {std::pair{0, "+0"}, {125, "+125"}}) {
+        panel.MoneyEnd();
+        panel.SetMoneyPlus(amount);
+        EXPECT_TRUE(panel.moneyPlusText->object().IsActive()) << amount;
+        EXPECT_EQ(panel.moneyPlusText->GetText(), shown);
+    }
 }
 
 TEST(MissionSetting, EachFormOfReportAnnouncesOnlyARealChange) {

@@ -109,6 +109,27 @@ TEST_F(Race, TheRowsShowTheClockTheRankAndTheGoals) {
     EXPECT_FALSE(hud->infoTexts[3]->object().IsActive());
 }
 
+TEST_F(Race, EachHudStepTouchesOnlyWhatItShows) {
+    // Getting ready again leaves the rows of the run up through the countdown.
+    task->countDown = true;
+    tasks->TaskResart();
+    EXPECT_TRUE(hud->basePanel->Active());
+    // The hiding after "GO" still comes when another countdown has begun.
+    RunFor(3.5f);
+    tasks->TaskResart();
+    RunFor(0.5f);
+    EXPECT_FALSE(hud->timmerPanel->Active());
+    // An offer opens over the result screen, and a best value below 0 is shown too.
+    task->countDown = false;
+    FinishAfter(10);
+    ASSERT_TRUE(hud->finishPanel->Active());
+    task->TaskIsLevel = false;
+    Prefs::SetInt(TaskManager::FreeScoreKey(*task), -4);
+    hud->TaskComfirmPanel(*task);
+    EXPECT_TRUE(hud->taskComfirmPanel->Active());
+    EXPECT_TRUE(hud->confirmBestScoreText->object().IsActive());
+}
+
 TEST_F(Race, AGoalRowThatWasHiddenComesBackForTheNextEvent) {
     Restart();
     FinishAfter(10);

@@ -36,6 +36,20 @@ TEST_F(Catalogue, GivesBodyPartsAnIdAndIndexesThemOnce) {
     EXPECT_EQ(items->Get<ColorTrait>(part.id), &namesake);
 }
 
+TEST_F(Catalogue, ACatalogueMadeBeforeItsItemsIndexesThemWhenFirstAsked) {
+    StartServices();
+    const auto& rim = AddItem<RimTrait>("star");
+    CarTrait& car = AddCar("car");
+    const CarPartTrait& part = AddPart(car, "Hood", "Type2");
+
+    EXPECT_EQ(items->GetAny("STAR"), &rim);
+    EXPECT_THAT(items->AllCar(), ElementsAre(&car));
+    EXPECT_EQ(items->Get<CarPartTrait>("car:hood:type2"), &part);
+    // Once built, it stays as it is.
+    AddItem<RimTrait>("later");
+    EXPECT_EQ(items->GetRim("later"), nullptr);
+}
+
 TEST_F(Catalogue, ACarHasANameAndPaintProfilesToFallBackOn) {
     CarTrait& car = AddCar("car");
     EXPECT_EQ(car.GetDisplayTitle(), "Car");

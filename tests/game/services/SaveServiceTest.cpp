@@ -127,7 +127,105 @@ TEST(SaveService, DeletingTheActiveSlotStartsAfresh) {
     EXPECT_THAT(SaveOnDisk().item.items, IsEmpty());
 }
 
+// The writes of the save file that got as far as its temporary file.
+class WriteCount {
+public:
+    WriteCount() {
+        Files::shouldFail = [this](Files::Step step, const std::string& path) {
+            writes += step == Files::Step::Open && path == SavePath();
+            return failing;
+        };
+    }
+    ~WriteCount() { Files::shouldFail = nullptr; }
+
+    int writes = 0;
+    bool failing = false;
+};
+
+TEST(SaveService, AScopeHoldsItsWritesAndMakesThemOnceAtItsEndEvenWhenLeftByAnException) {
+    SaveService save;
+    WriteCount count;
+    {
+        const SaveScope outer(&save);
+        {
+            const SaveScope inner(&save);
+            save.AddOwnedItem("a", 1, "0");
+            save.SaveNow();
+        }
+        save.SetItemUse("a");
+        EXPECT_EQ(count.writes, 0);
+        EXPECT_THAT(SaveOnDisk().item.items, IsEmpty());
+    }
+    EXPECT_EQ(count.writes, 1);
+    EXPECT_EQ(SaveOnDisk().item.items.at(0).use, 1);
+
+    EXPECT_THROW(
+        {
+            const SaveScope scope(&save);
+            save.AddOwnedItem("b", 1, "0");
+            throw std::runtime_error("interrupted");
+        },
+        std::runtime_error);
+    EXPECT_EQ(count.writes, 2);
+    EXPECT_TRUE(SaveOnDisk().item.items.size() == 2);
+
+    // Nothing asked for, nothing written; and a load first writes what is held, so that it reads it back.
+    { const SaveScope idle(&save); }
+    {
+        const SaveScope scope(&save);
+        save.AddOwnedItem("c", 1, "0");
+        save.Load("default");
+        EXPECT_TRUE(save.HasOwnedItem("c", "0"));
+    }
+    EXPECT_EQ(count.writes, 3);
+}
+
+TEST(SaveService, AFailedWriteIsKeptInMemoryAndTriedAgainUntilOneSucceeds) {
+    AllowError("[SaveService] Save failed: ");
+    SaveService save;
+    WriteCount count;
+    count.failing = true;
+    save.AddOwnedItem("kept", 1, "0");
+    EXPECT_TRUE(save.WriteFailing());
+    EXPECT_EQ(Logged("Save failed: "), 1);
+    // Reading the file back would lose the item.
+    save.Load("default");
+    EXPECT_TRUE(save.HasOwnedItem("kept", "0"));
+    EXPECT_EQ(count.writes, 2);
+
+    count.failing = false;
+    save.SaveNow();
+    EXPECT_FALSE(save.WriteFailing());
+    EXPECT_EQ(SaveOnDisk().item.items.at(0).id, "kept");
+}
+
+TEST(SaveService, DisposingWritesWhatAScopeStillHolds) {
+    SaveService save;
+    const SaveScope forgotten(&save);
+    save.AddOwnedItem("late", 1, "0");
+    save.Dispose();
+    EXPECT_EQ(SaveOnDisk().item.items.at(0).id, "late");
+}
+
 using Bootstrap = ServicesFixture;
+
+TEST_F(Bootstrap, AnInstalledUpgradeIsMarkedDirtySavedAndAnnouncedInOneWrite) {
+    StartServices();
+    int changes = 0;
+    upgrades->Changed.Subscribe(nullptr, [&](const std::string&) { ++changes; });
+    WriteCount count;
+    upgrades->Equip("car", PerformanceCategory::Engine, "engine1");
+    EXPECT_EQ(count.writes, 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(SaveOnDisk().performance.cars.at(0).categories.at(0).upgradeId, "engine1");
+}
+
+TEST_F(Bootstrap, TheFirstLaunchGrantIsOneWrite) {
+    WriteCount count;
+    StartServices();
+    // The fresh file, then the grant whole.
+    EXPECT_EQ(count.writes, 2);
+}
 
 TEST_F(Bootstrap, AFirstLaunchLogsItsLinesAndWritesTheStarterSave) {
     StartServices();

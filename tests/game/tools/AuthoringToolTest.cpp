@@ -65,6 +65,9 @@ TEST_F(AuthoringTool, MultipliesProbesCombinesMeshesAndTakesPictures) {
             .coefficients[0];
     };
     const Vec3 before = light();
+    const std::string file = Files::Read(DataFile("probes/Showroom")).value();
+    EXPECT_TRUE(Run("probes Showroom 1")) << output;
+    EXPECT_TRUE(Files::Read(DataFile("probes/Showroom")).value() == file);
     EXPECT_TRUE(Run("probes Showroom 2")) << output;
     EXPECT_EQ(light(), before * 2);
 

@@ -157,22 +157,29 @@ TEST(Junction, LetsOneArmCrossAtATimeAndOpensAgainWhenThatVehicleGoesInside) {
     EXPECT_TRUE(junction.totalVehicles == 0 && !junction.allowedVehicle);
 }
 
-TEST(Junction, GivingWayEndsWhenTheOtherVehicleGoesOrStops) {
+TEST(Junction, GivingWayLastsUntilTheOtherVehicleGoesAndNeverStartsForAParkedOne) {
     TestTown town = EmptyTown(Crossroads(false));
     TrafficVehicleAI& yielding = town.Place("sedan", There, 10);
-    for (const bool goes : {true, false}) {
-        TrafficVehicleAI& other = town.Place("van", "Street 2 Back", 10);
-        RunFor(0.2f);
-        yielding.Stop(*other.aiSensors.frontSensor->GetInChildren<Collider>(), nullptr);
-        ASSERT_TRUE(yielding.aiState.braking);
-        if (goes) {
-            other.ResetVehicle();
-        } else {
-            other.aiState.braking = true;
-            RunFor(1);
-        }
-        EXPECT_FALSE(yielding.aiState.braking);
-    }
+    TrafficVehicleAI& other = town.Place("van", "Street 2 Back", 10);
+    RunFor(0.2f);
+    Collider& sensor = *other.aiSensors.frontSensor->GetInChildren<Collider>();
+    yielding.Stop(sensor, nullptr);
+    ASSERT_TRUE(yielding.aiState.braking);
+    other.aiState.braking = true;
+    ASSERT_TRUE(RunUntil([&] { return other.aiState.parked; }, 5));
+    RunFor(1);
+    EXPECT_TRUE(yielding.aiState.braking);
+    yielding.Move(sensor, nullptr);
+    EXPECT_FALSE(yielding.aiState.braking);
+
+    yielding.Stop(sensor, nullptr);
+    EXPECT_FALSE(yielding.aiState.braking);
+    other.aiState.braking = false;
+    ASSERT_TRUE(RunUntil([&] { return !other.aiState.parked; }, 5));
+    yielding.Stop(sensor, nullptr);
+    EXPECT_TRUE(yielding.aiState.braking);
+    other.ResetVehicle();
+    EXPECT_FALSE(yielding.aiState.braking);
 }
 
 TEST(TrafficLights, ChangeOnTimeAndHoldVehiclesAtRed) {

@@ -64,6 +64,17 @@ TEST_F(PlayCameras, ADragOrbitsUnlessItBeganOnAButtonAndAWallPullsItIn) {
     EXPECT_GT(Eye().z, -4);
 }
 
+TEST_F(PlayCameras, ATriggerVolumeOnTheCamerasLayersPullsItInAsAWallDoes) {
+    Open();
+    Load("pipit");
+    RunFor(1);
+    const float free = Eye().z;
+    Build("Gate", [](Object& gate) { gate.Add<BoxTrigger>(Vec3{20, 20, 1}, Vec3{0, 0, -4.5f}); });
+    RunFor(1);
+    EXPECT_LT(free, -5);
+    EXPECT_GT(Eye().z, -4);
+}
+
 TEST_F(PlayCameras, AnotherVehicleIsNotFramedByTheParkedCarsDrift) {
     Open(CarLoadType::OFFLINE, [](Scene& scene) {
         content::BuildForklift(scene.Add("Forklift"), content::Crew::Nobody).transform().SetPosition({9, 0, 0});
@@ -77,20 +88,17 @@ TEST_F(PlayCameras, AnotherVehicleIsNotFramedByTheParkedCarsDrift) {
     EXPECT_NEAR(Camera::Main()->fieldOfView, Camera::Main()->Get<AllCamera>()->fovNaturel, 0.2f);
 }
 
-TEST_F(PlayCameras, TheForkliftDoesNotHideItsForks) {
+TEST_F(PlayCameras, EveryChaseCameraStandsStraightBehindWhatItFollows) {
     Open(CarLoadType::OFFLINE, [](Scene& scene) {
         content::BuildForklift(scene.Add("Forklift"), content::Crew::Nobody).transform().SetPosition({9, 0, 0});
     });
     Load("pipit");
     GameModeManager::Instance->EnterVehicle(*FindObject("Forklift"), CarUIType::Vehicle);
+    const Vec3 followed = Car().GetInChildren<CarCamera>()->cameraOffset->LocalPosition();
     for (const char* view : {"chase", "far"}) {
         RunFor(2);
-        const Vec3 eye = Camera::Main()->transform().Position();
-        for (const float side : {-0.26f, 0.26f}) {
-            const Vec3 toTip = Car().transform().ToWorldPoint({side, 0.15f, 2.4f}) - eye;
-            EXPECT_FALSE(Physics::Raycast({eye, toTip}, toTip.Length(), {DefaultQueryLayers, Triggers::Ignore}))
-                << view;
-        }
+        EXPECT_NEAR(Eye().x, followed.x, 0.05f) << view;
+        EXPECT_LT(Eye().z, followed.z - 5) << view;
         CameraManager::Instance->ChangeCamera();
     }
 }
@@ -144,6 +152,18 @@ TEST_F(PlayCameras, TheSpareCamerasFollowToo) {
     EXPECT_EQ(third.currentOffset, (Vec3{0, 5, -9}));
 }
 
+TEST_F(PlayCameras, TheThirdPersonCameraStopsAtTheCarsOwnRoof) {
+    Open();
+    Load("pipit");
+    auto& third = Object::Create("Third").Add<ThirdPersonCarCamera_WithAngleOffset>();
+    third.target = Car().transform();
+    third.targetPivotOffset = {0, 4, 0};
+    third.baseOffset = {0, -3.5f, 0.1f};
+    third.enableDynamicStyle = false;
+    RunFor(2);
+    EXPECT_GT(Car().transform().ToLocalPoint(third.transform().Position()).y, 1);
+}
+
 TEST(ChaseFollowCamera, FollowsUntouchedTurnsWithADragAndReturnsTheShortWay) {
     Object& car = Object::Create("Car");
     car.transform().SetPosition({50, 0, 0});
@@ -174,7 +194,7 @@ TEST(ChaseFollowCamera, FollowsUntouchedTurnsWithADragAndReturnsTheShortWay) {
     EXPECT_NEAR(camera.yaw, 360, 0.01f);
 }
 
-TEST_F(PlayCameras, TheFollowCameraSwingsWithASlideWhileAPedalIsHeld) {
+TEST_F(PlayCameras, TheFollowCameraSwingsWithASlideButNotWhileAPressRestsOnTheInterface) {
     Open();
     Load("pipit");
     auto& camera = Object::Create("Follow").Add<ChaseFollowCamera>();
@@ -191,6 +211,9 @@ TEST_F(PlayCameras, TheFollowCameraSwingsWithASlideWhileAPedalIsHeld) {
     Press({.steering = 1, .handbrake = 1}, 0.35f);
     Press({.steering = 1}, 1);
     EXPECT_TRUE(driver._drifting);
+    EXPECT_LT(Distance(camera.transform().Position(), rigid.transform().Position()), 0.01f);
+    Release("Throttle");
+    Press({.steering = 1, .throttle = 1}, 0.5f);
     EXPECT_GT(Distance(camera.transform().Position(), rigid.transform().Position()), 1);
 }
 

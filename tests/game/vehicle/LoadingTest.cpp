@@ -144,25 +144,25 @@ TEST_F(CarLoading, FreeDriveSavesOnlyAMovingCarAndRestartsThere) {
     EXPECT_FALSE(Prefs::Has(key));
 }
 
-TEST_F(CarLoading, ALevelRestartsWhereItWasLastDrivenOrRightsTheCarWhereItLies) {
+TEST_F(CarLoading, ALevelRestartsAtFreeDrivesLastStopOrLeavesTheCarAsItLies) {
     OpenFreeDrive();
     GameManger::Instance->gameType = GameManger::GameType::Career;
-    Data::SaveData(CarPositionSave::LastPoint({300, 0, 300}), "LastCarPointRacingTrack");
     Car().transform().SetPose({Car().transform().Position() + Vec3{0, 0.4f, 0}, Quat::Euler(0, 30, 170)});
     RunFor(1);
+    const Vec3 lying = Car().transform().Position();
+    Press({.throttle = 1}, 6);
     Loader().ReStartCar();
     RunFor(1);
-    EXPECT_LT(Distance(Car().transform().Position().WithY(0), {}), 3);
-    EXPECT_NEAR(Dot(Car().transform().Up(), Vec3::Up), 1, 0.02f);
+    EXPECT_LT(Distance(Car().transform().Position(), lying), 0.5f);
+    EXPECT_LT(Dot(Car().transform().Up(), Vec3::Up), 0);
+    EXPECT_FALSE(Prefs::Has("LastCarPointRacingTrack"));
 
-    Press({.throttle = 1}, 8);
-    pad->held = {};
-    const Vec3 driven = Car().Get<CarPositionSave>()->drivenPose->position;
-    EXPECT_GT(driven.z, 5);
+    Data::SaveData(CarPositionSave::LastPoint({300, 0.5f, 300}), "LastCarPointRacingTrack");
+    Data::SaveData(CarPositionSave::LastPoint({0, 90, 0}), "LastCarRotRacingTrack");
     Loader().ReStartCar();
-    RunFor(0.5f);
-    EXPECT_LT(Distance(Car().transform().Position(), driven), 0.5f);
-    EXPECT_FALSE(Prefs::Has("LastCarRotRacingTrack"));
+    RunFor(0.3f);
+    EXPECT_LT(Distance(Car().transform().Position(), {300, 0.5f, 300}), 0.5f);
+    EXPECT_NEAR(Car().transform().Euler().y, 90, 1);
 }
 
 TEST(MeshBatching, EachMeshJoinsItsFirstKeywordUnlessItMovesOrIsOff) {
@@ -185,6 +185,7 @@ TEST(MeshBatching, EachMeshJoinsItsFirstKeywordUnlessItMovesOrIsOff) {
     const MeshRenderer& paint = *root.Find("Combined_Color")->Get<MeshRenderer>();
     EXPECT_EQ(paint.mesh->TriangleCount(), 2);
     EXPECT_EQ(paint.mesh->LocalBounds().min.z, 2);
+    EXPECT_EQ(paint.mesh->vertices[0].normal, (Vec3{0, 0, -1}));  // worked out anew: the sources said up
     EXPECT_EQ(paint.Block().GetFloat("_Coat"), 0.5f);
     EXPECT_EQ(root.Find("Combined_Chrome")->Get<MeshRenderer>()->mesh->TriangleCount(), 1);
     EXPECT_FALSE(hood.IsEnabled());

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(CarLook, PreviewsShowAtOnceAndAreDroppedUnlessSaved) {
-    const CarCustomizeData stock = Look().savedData;
+    const CarCustomizeData stock = *Look().savedData;
     const float track = Vehicle().wheels[1]->transform().LocalPosition().x;
     Look().SetPart(Part::FULL_BODY, 2);
     Look().SetBodyColor(Color::Green, Color::Blue, {2, 3}, 1);
@@ -36,7 +36,7 @@ TEST_F(CarLook, PreviewsShowAtOnceAndAreDroppedUnlessSaved) {
     EXPECT_EQ(Paint().GetTexture("_Skin"), Texture::Find(content::VinylTextureKey(content::VinylIds[1])));
 
     Look().SetDefault();
-    EXPECT_EQ(Look().currentData, stock);
+    EXPECT_EQ(*Look().currentData, stock);
     EXPECT_TRUE(Look().spoiler[0]->IsActive());
     EXPECT_FLOAT_EQ(Vehicle().wheels[1]->transform().LocalPosition().x, track);
     EXPECT_EQ(Paint().GetFloat("_IsSkin"), 0);
@@ -47,7 +47,26 @@ TEST_F(CarLook, PreviewsShowAtOnceAndAreDroppedUnlessSaved) {
     EXPECT_EQ(Look().BodyColor(), Color::Green);
     Loader().LoadCarWithType("pipit", CarLoadType::STOCK);
     FinishLoading();
-    EXPECT_EQ(Look().currentData, stock);
+    EXPECT_EQ(*Look().currentData, stock);
+}
+
+TEST_F(CarLook, AShowCarWithNothingStoredPreviewsIntoItsSavedLook) {
+    for (const CarLoadType type : {CarLoadType::STOCK, CarLoadType::CUSTOM}) {
+        Loader().LoadCarWithType("pipit", type);
+        FinishLoading();
+        EXPECT_EQ(Look().currentData, Look().savedData) << EnumName(type);
+        Look().SetBodyColor(Color::Green, Color::Blue, {1, 1}, 1);
+        EXPECT_FALSE(Look().IsColorChange(CustomizeColorType::BODY, Color::Green, Color::Blue));
+        Look().SetDefault();
+        EXPECT_EQ(Look().BodyColor(), Color::Green);
+    }
+    Look().SaveData();
+    EXPECT_NE(Look().currentData, Look().savedData);
+    Loader().LoadCarWithType("pipit", CarLoadType::STOCK);
+    FinishLoading();
+    EXPECT_NE(Look().currentData, Look().savedData);
+    EXPECT_EQ(Look().savedData->bodyColor, SerilizeColor(Color::Green));
+    EXPECT_NE(Look().BodyColor(), Color::Green);
 }
 
 TEST_F(CarLook, AMissingVinylShowsNone) {
@@ -63,7 +82,7 @@ TEST_F(CarLook, WheelsAndRimsAreBoughtAndUsedByAxle) {
     EXPECT_FALSE(Look().IsUsed(Part::RIM, 3, Axle::BOTH) || Look().IsUsed(Part::RIM, 3));
 
     Look().UsePart(Part::RIM, 2);
-    EXPECT_EQ(Look().savedData.backRimIndex, 3);
+    EXPECT_EQ(Look().savedData->backRimIndex, 3);
     Look().BuyPart(Part::WHEEL, 3, Axle::BOTH);
     Look().BuyPart(Part::HOOD, 1);
     Load("pipit");

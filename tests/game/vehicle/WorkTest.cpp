@@ -1,11 +1,13 @@
 #include "content/vehicles/ClassicCar.h"
 #include "content/vehicles/WorkVehicles.h"
 #include "engine/core/App.h"
+#include "engine/input/Input.h"
 #include "game/vehicle/ProvingGround.h"
 #include "game/vehicle/interaction/CarInteraction.h"
 #include "game/vehicle/interaction/HangarDoor.h"
 #include "game/vehicle/joysticks/JoystickUI.h"
 #include "game/vehicle/machine/MachineRot.h"
+#include "game/vehicle/walking/FPSController.h"
 #include "packages/vehicle_physics/TrailerHitch.h"
 #include "support/Touches.h"
 
@@ -163,6 +165,26 @@ TEST_F(Work, AHangarDoorThatIsStoppedHalfWayClosesAgain) {
     RunFor(5);
     EXPECT_EQ(door->mainParent->LocalPosition().z, 0);
     for (const auto& panel : door->childSegments) EXPECT_LT(Angle(panel->LocalRotation(), Quat::Identity), 0.1f);
+}
+
+TEST_F(Work, OnAComputerTheKeysWalkAndTheHeldMouseLooksRound) {
+    Open();
+    Load("pipit");
+    Tap("Exit");
+    const Transform& walker = GameModeManager::Instance->fpsControllerObj->transform();
+    const Vec3 start = walker.Position();
+    const float heading = walker.Euler().y;
+    Hold("Joystick1");
+    Drag("Joystick1", {70, 0});
+    RunFor(1);
+    Release("Joystick1");
+    EXPECT_LT(Distance(walker.Position().XZ(), start.XZ()), 0.05f);
+    EXPECT_GT(DeltaAngle(heading, walker.Euler().y), 5);
+    Input::FeedKey(Key::W, true);
+    RunFor(1);
+    Input::FeedKey(Key::W, false);
+    EXPECT_NEAR(Distance(walker.Position().XZ(), start.XZ()),
+                GameModeManager::Instance->fpsControllerObj->Get<FPSController>()->walkSpeed, 0.5f);
 }
 
 TEST_F(Work, OnAPhoneOnlyTheRightHalfOfTheScreenTurnsTheWalker) {

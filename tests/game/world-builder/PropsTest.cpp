@@ -90,13 +90,16 @@ TEST(RoadEvents, TurnUpByChanceInEveryKindAndNeverOutliveTheirSpot) {
 
 TEST(StreetLight, ShinesAtNightNearThePlayerAsTheSwitchesAllow) {
     TestTown town(StraightPlan(100, 1), {0, 0, -100});
+    Object::Create("Camera").Add<Camera>();
     Prefs::SetInt("PostProcessing", 0);
     Object& sector = Build("Sector", [](Object& root) { AddStreetLight(root, {}); });
     Object& detail = sector.AddChild("Detail");
     sector.Get<SectorController>()->qualityDetails[SectorController::DetailQuality::Medium] = {detail};
     const LightTriggerer& light = *sector.GetInChildren<LightTriggerer>();
+    EXPECT_TRUE(light.dynamicLights && !light.postProcessing);
     RunFor(2.1f);
     EXPECT_FALSE(light.bulb->object().IsActive());
+    EXPECT_TRUE(light.mainCamera && light.mainCamera == Camera::Main());
 
     WorldBuilder& world = *WorldBuilder::Instance();
     world.enableNightMode = true;
@@ -150,7 +153,9 @@ TEST(Props, MoveOnlyWhileSeenAndFollowTheirClocks) {
     const auto rotors = props.GetAllInChildren<Rotator>();
     EXPECT_NEAR(rotors[0]->transform().LocalEuler().z, 30 * 0.14f * 10.8f, 1.6f);
     EXPECT_EQ(rotors[1]->transform().LocalRotation(), Quat::Identity);
-    EXPECT_EQ(props.GetInChildren<MarkerController>()->cylinder->LocalScale().y, 51);
+    const MarkerController& marker = *props.GetInChildren<MarkerController>();
+    EXPECT_EQ(marker.distanceBetweenPlayer, 50);
+    EXPECT_EQ(marker.cylinder->LocalScale().y, 51);
     EXPECT_NEAR(props.Find("Buoy/Buoy Float")->transform().LocalPosition().y, 0.5f, 0.01f);
     EXPECT_FALSE(props.GetInChildren<Light>());
     for (const float rate : {0.7f, 0.0f, 0.7f}) {

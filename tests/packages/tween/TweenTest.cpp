@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/core/App.h"
 #include "engine/core/Time.h"
 #include "support/Harness.h"
 
@@ -99,6 +102,48 @@ TEST(Tween, EndsWithoutCompletingWhenKilledOrItsTargetOrOwnerGoes) {
     RunFor(1);
     EXPECT_NEAR(killed.X(), 2, 0.01f);
     EXPECT_NEAR(owned.X(), 2, 0.1f);
+}
+
+// Frames of a fixed length until the tween completes.
+int FramesToComplete(const tween::Tween& tween, float framesPerSecond, bool& done, int most) {
+    int frames = 0;
+    tween.OnComplete([&] { done = true; });
+    while (!done && frames < most) {
+        App::Frame(1 / framesPerSecond);
+        ++frames;
+    }
+    return frames;
+}
+
+TEST(Tween, EndsOnTheFrameItsTimeIsReachedExactlyOnItsValue) {
+    const std::pair<float, float> cases[] = {{60, 2}, {50, 2}, {30, 7.3f}, {144, 2}, {60, 0.35f}, {60, 600}, {50, 900}};
+    for (const auto& [framesPerSecond, seconds] : cases) {
+        Mover& mover = NewMover();
+        bool done = false;
+        const int expected = static_cast<int>(std::ceil(seconds * framesPerSecond - 1e-3f));
+        EXPECT_EQ(FramesToComplete(mover.To(3.7f, seconds), framesPerSecond, done, expected + 5), expected)
+            << seconds << " s at " << framesPerSecond;
+        EXPECT_EQ(mover.X(), 3.7f) << seconds << " s at " << framesPerSecond;
+        mover.object().Destroy();
+    }
+}
+
+TEST(Tween, ALongSequenceEndsEachStepOnItsValueAndTheWholeOnTime) {
+    for (const float framesPerSecond : {60.0f, 50.0f}) {
+        Mover& mover = NewMover();
+        auto sequence = tween::Sequence(mover);
+        int misses = 0;
+        constexpr int Steps = 1200;  // of 0.05 s, a minute in all
+        for (int step = 1; step <= Steps; ++step) {
+            const float to = static_cast<float>(step % 7) * 0.3f;
+            sequence.Append(mover.To(to, 0.05f)).AppendCallback([&mover, &misses, to] { misses += mover.X() != to; });
+        }
+        bool done = false;
+        const int expected = static_cast<int>(60 * framesPerSecond);
+        EXPECT_EQ(FramesToComplete(sequence, framesPerSecond, done, expected + 5), expected) << framesPerSecond;
+        EXPECT_EQ(misses, 0) << framesPerSecond;
+        mover.object().Destroy();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/kit/ScreenKit.h"
 #include "content/scenes/garage/GarageScenes.h"
+#include "content/scenes/garage/SaveNotice.h"
 #include "content/vehicles/GarageCar.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -41,6 +42,7 @@ void EnsureServices(Scene& scene, const std::string& firstScene) {
     Object& services = scene.Add("Services");
     services.Add<ServiceManager>();
     services.Add<Talvoric::Service::Save::SavePersistenceAgent>();
+    AddSaveNotice(services);
     auto& loader = scene.Add("Scene Loader").Add<SceneLoadManager>();
     loader.firstScene = firstScene;
     loader.loadingUIPrefab = {"Loading Overlay", BuildLoadingOverlay};

@@ -3,7 +3,6 @@
 #include "content/screens/garage/GarageWidgets.h"
 #include "game/garage/paint/CarPaintUIController.h"
 #include "game/garage/paint/PaintBooth.h"
-#include "game/garage/screen/GarageUIScreenController.h"
 #include "game/garage/screen/PreviewAdapter.h"
 #include "game/services/scene/SceneLoadManager.h"
 
@@ -90,7 +89,6 @@ void BuildPaintScene(Scene& scene) {
     // Back to the scene that led here; the garage when the booth was the first scene.
     page.back.OnClick(&page.screen.object(), [] {
         SceneLoadManager& loader = *SceneLoadManager::Instance;
-        GarageUIScreenController::ReopenRememberedTab();
         loader.Back();
         if (!loader.IsLoading()) loader.GoToGarage();
     });

@@ -21,6 +21,7 @@
 #include "game/classic/menu/shell/MenuUIManager.h"
 #include "game/classic/menu/store/CaseOpenManager.h"
 #include "game/classic/menu/store/ShowManager.h"
+#include "game/vehicle/effects/Otogassimilation.h"
 #include "game/vehicle/loading/SceneCarLoader.h"
 
 using namespace engine;
@@ -126,6 +127,11 @@ void BuildMenuScene(Scene& scene) {
     stand.transform().SetPose(ShowroomData().Place("CarStand").pose);
     stand.Add<SceneCarLoader>().allCarData = &Assets::Require<AllCarData>(AllCarData::Path);
     stand.Add<MenuGameManager>();
+    // The car on the stand blips its throttle now and then, as a show car does.
+    Object& revs = scene.Add("ShowCarRevs");
+    auto& show = revs.Add<Otogassimilation>();
+    show.carInput = revs.Add<vehicle_physics::InputSystemProvider>();
+    show.OtoGas = true;
     AddMissionManager(scene);
     AddScreens(scene, AddViews(scene));
     AddClassicManagers(scene, {.sun = sun, .cameras = {camera}});

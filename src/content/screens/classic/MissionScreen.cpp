@@ -85,21 +85,23 @@ MissionList AddList(TaskPanel& missions, Object& tabs, Object& pages, const std:
     return {page, list.content, timer, CountBadge(tab)};
 }
 
+// Low enough to sit in the margin above a dialog in the middle of the screen.
 void AddToast(TaskPanel& missions, Object& canvas, float top) {
+    constexpr float Width = 424, Height = 60;
     const auto holder =
-        kit::Group(kit::Safe(canvas).Named("MissionToast"), "Holder").Size(424, 80).At(Align::Top, 0, top);
+        kit::Group(kit::Safe(canvas).Named("MissionToast"), "Holder").Size(Width, Height).At(Align::Top, 0, top);
     const auto toast = kit::Screen(holder, "Slide");
     missions.notificationPanel = Fading(toast);
     const auto face = kit::Panel(toast, "Toast").Fill().Tint(theme::Glass.WithAlpha(1));
     face->outlineWidth = 2;
     face->outlineColor = theme::Good;
     kit::Clickable(face).OnClick(&missions, &TaskPanel::MissionNotificationClick);
-    kit::Icon(face, "emoji_events", 48, theme::Gold).At(Align::Left, theme::Gap);
+    kit::Icon(face, "emoji_events", 40, theme::Gold).At(Align::Left, theme::Gap);
     kit::Heading(face, "Title", "MISSION_COMPLETED")
-        .FontSize(20)
+        .FontSize(18)
         .Tint(theme::Good)
-        .Dock(Align::Top, 28, {80, 10, 16, 0});
-    missions.notificationNameText = kit::Label(face, "Name").FontSize(20).Dock(Align::Bottom, 32, {80, 0, 16, 10});
+        .Dock(Align::Top, 24, {68, 5, 16, 0});
+    missions.notificationNameText = kit::Label(face, "Name").FontSize(20).Dock(Align::Bottom, 28, {68, 0, 16, 5});
 }
 
 void BuildReceivedItem(Object& root) {

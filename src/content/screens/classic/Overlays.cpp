@@ -60,24 +60,6 @@ void BuildCarLoading(Object& canvas) {
     panel.locHelper = LocalizationHelper::AddTo(text);
 }
 
-void BuildToast(Object& root) {
-    const auto toast = kit::Root(root).Size(ToastWidth, 64);
-    auto& item = root.Add<GameNotificationItem>();
-    item.maxWidth = ToastWidth;
-    item.layoutElement = root.Add<ui::LayoutElement>();
-    item.canvasGroup = root.Add<ui::CanvasGroup>();
-    item.canvasGroup->blocksRaycasts = false;
-    const auto face = kit::Panel(toast, "Face").Fill();
-    face.Add<ui::Mask>();
-    kit::Icon(face, "info", 28, theme::Accent).At(Align::Left, theme::Gap);
-    const auto message = kit::Paragraph(face, "Message")
-                             .Size(ToastWidth - ToastMessageInset, 56)
-                             .At(Align::Left, 56)
-                             .Aligned(Align::Left);
-    item.messageText = message.Tint(theme::Ink);
-    item.locHelper = LocalizationHelper::AddTo(message);
-}
-
 void BuildBlink(Object& root) {
     auto& blink = kit::Root(root).Floating().Add<UINotification>();
     blink.blinkImage = kit::Frame(root, "Highlight", theme::Gold, 6, Infinity).Fill(-8);
@@ -123,6 +105,24 @@ void BuildOverlays(Object& root) {
     auto& sceneLoad = leaving.Add<SceneLoad>();
     sceneLoad.CanvasGroup = leaving;
     sceneLoad.loadingText = LoadingBackdrop(leaving);
+}
+
+void BuildToast(Object& root) {
+    const auto toast = kit::Root(root).Size(ToastWidth, 64);
+    auto& item = root.Add<GameNotificationItem>();
+    item.maxWidth = ToastWidth;
+    item.layoutElement = root.Add<ui::LayoutElement>();
+    item.canvasGroup = root.Add<ui::CanvasGroup>();
+    item.canvasGroup->blocksRaycasts = false;
+    const auto face = kit::Panel(toast, "Face").Fill();
+    face.Add<ui::Mask>();
+    kit::Icon(face, "info", 28, theme::Accent).At(Align::Left, theme::Gap);
+    const auto message = kit::Paragraph(face, "Message")
+                             .Size(ToastWidth - ToastMessageInset, 56)
+                             .At(Align::Left, 56)
+                             .Aligned(Align::Left);
+    item.messageText = message.Tint(theme::Ink);
+    item.locHelper = LocalizationHelper::AddTo(message);
 }
 
 kit::RectNode BuildToasts(Object& safeArea) {

@@ -11,6 +11,8 @@ namespace content {
 void BuildOverlays(engine::Object& root);
 // The widest a toast grows, and how much of that its message leaves to the icon and the ends.
 inline constexpr float ToastWidth = 520, ToastMessageInset = 72;
+// One toast, to be put in a column of them.
+void BuildToast(engine::Object& root);
 // The toasts, top centre in the safe area, and the manager of blinking prompts. Gives the column of toasts.
 kit::RectNode BuildToasts(engine::Object& safeArea);
 // The loader scene's screen, wired to its manager.

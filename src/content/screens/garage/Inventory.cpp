@@ -48,7 +48,8 @@ void AddActionPopup(Object& cover, InventoryScreen& inventory) {
     kit::Caption(dialog.body, "Caption", "GARAGE_SELLS_FOR").FontSize(20).Centered();
     inventory.actionPopupSellAmountText = kit::Number(dialog.body, "Amount", {}, 40).Centered().Tint(theme::Money);
     inventory.actionPopupCancelButton = kit::Button(dialog.buttons, "Cancel", "GARAGE_CANCEL");
-    inventory.actionPopupOpenButton = kit::Button(dialog.buttons, "Open", "GARAGE_USE", Style::Secondary, "build");
+    inventory.actionPopupOpenButton =
+        kit::Button(dialog.buttons, "Open", "GARAGE_OPEN", Style::Secondary, "open_in_new");
     inventory.actionPopupSellButton = kit::Button(dialog.buttons, "Sell", "GARAGE_SELL", Style::Primary, "sell");
 }
 

@@ -5,7 +5,6 @@
 #include "game/garage/paint/PaintButtons.h"
 #include "game/garage/paint/VinilsGridController.h"
 #include "game/garage/paint/VinilsShopScreen.h"
-#include "game/garage/screen/GarageUIScreenController.h"
 #include "game/garage/screen/PreviewAdapter.h"
 #include "game/garage/shops/AxleModeSelectorUI.h"
 #include "game/garage/shops/CarPartItemUI.h"
@@ -146,10 +145,7 @@ void AddPaintShop(GarageShell& shell, kit::RectNode page) {
     kit::Button(choices, "Booth", "GARAGE_BOOTH", Style::Ghost, "format_paint")
         .Width(300)
         .Least(190)
-        .OnClick(&paint, [] {
-            GarageUIScreenController::Instance()->RememberTab();
-            Talvoric::Scene::SceneLoadManager::Instance->GoToPaint();
-        });
+        .OnClick(&paint, [] { Talvoric::Scene::SceneLoadManager::Instance->GoToPaint(); });
 
     const ActionParts action = ActionFooter(layout.side);
     paint.commitButton = action.button;

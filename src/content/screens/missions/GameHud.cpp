@@ -31,7 +31,7 @@ constexpr float BelowMinimap = theme::Gap + MinimapSize + 8;
 // under it, so that a toast covers no control and nothing that a run shows at any aspect.
 constexpr float LaneTop = theme::Gap + WalletHeight + 8, LaneLeft = theme::Margin + EventRowsWidth + theme::Gap,
                 LaneRight = theme::Margin + MinimapSize + theme::Gap;
-constexpr float MissionToastWidth = 424, MissionToastCorner = 8, ToastHeight = 64, ToastSpacing = 8;
+constexpr float MissionToastWidth = 424, MissionToastCorner = 2, ToastHeight = 64, ToastSpacing = 8;
 
 // Centres the toasts on the screen where the lane has room for that, and in the lane where it has not, as wide as
 // the lane allows. The mission's toast comes under those that are open.

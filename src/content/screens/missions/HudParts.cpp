@@ -12,6 +12,7 @@
 #include "game/missions/hud/CoinPanel.h"
 #include "game/missions/hud/MiniMapUI.h"
 #include "game/missions/score/ScoreUI.h"
+#include "packages/localization/Localization.h"
 
 using namespace engine;
 using kit::Align;
@@ -214,6 +215,9 @@ ScoreUI& BuildScorePanel(Object& safe) {
     score.feedbackSlideDistance = 32;
     score.maxMultiplierColor = score.comboBrokenColor = theme::Bad;
     score.scoreLimitArray = {500, 2000, 5000, 20000};
+    // The words are written in the language of the scene.
+    for (std::string& word : score.bonusTextArray) word = localization::Translate(word);
+    score.comboBrokenText = localization::Translate(score.comboBrokenText);
     return score;
 }
 

@@ -104,7 +104,7 @@ void AdManager::OnUpdate() {
     for (Slot* slot : {&rewarded, &interstitial}) {
         if (!slot->reloadWaited) continue;
         if (*slot->reloadWaited < tryLoadAdTime) {
-            *slot->reloadWaited += Time::UnscaledDelta();  // a result screen waits for it with the game paused
+            *slot->reloadWaited += Time::Delta();  // game time: a paused game holds a scheduled reload
         } else {
             slot->reloadWaited.reset();
             Start(Load(slot));

@@ -170,6 +170,8 @@ void ContainerShopScreen::CancelCanvas() {
 void ContainerShopScreen::Purchase(CurrencyType currency, bool onePay) {
     if (!_selectedContainer || !_purchaseService) return;
     const ContainerTrait& container = *_selectedContainer;
+    // The spin holds the write on until it has drawn its prize.
+    const SaveScope once(ServiceManager::Find<ISaveService>());
     CancelCanvas();
     const bool paid = _purchaseService->TryPurchase(container.id, currency, onePay, 1, ownerId, 1, meta).success;
     if (paid) {
@@ -206,9 +208,9 @@ void ContainerShopScreen::InjectAndShowContainer(const ContainerTrait* container
     if (IndexOfContainer(_runtimeInjectedContainers, *container) < 0) _runtimeInjectedContainers.push_back(container);
     _pendingSelectContainer = container;
     state = GarageUIState::Warehouse;
+    // When this switches the screen on, its own refresh selects the container and uses up the mark, and the refresh
+    // below then selects the first one of the list.
     GoToWarehouse();
-    // Being switched on has refreshed the list already, and used up the mark.
-    _pendingSelectContainer = container;
     RefreshList();
 }
 

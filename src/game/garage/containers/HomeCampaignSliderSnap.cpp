@@ -45,7 +45,7 @@ void HomeCampaignSliderSnap::OnDisable() {
     StopRoutines();
     DiscardAll(_dots);
     DiscardAll(_items);
-    _dragging = _held = false;
+    _dragging = false;
 }
 
 void HomeCampaignSliderSnap::BuildSlides() {
@@ -74,7 +74,6 @@ void HomeCampaignSliderSnap::RebuildContent() {
         _items.push_back(Spawn<CampaignSlideItemUI>(slidePrefab, content->object()));
         _items.back()->Bind(slide.banner, slide.title, FormatTimer(slide.endTimeUnix), slide.discountPercent,
                             slide.oldPrice, slide.newPrice, [this, i] { OnClickSlide(i); });
-        if (_items.back()->clickButton) _items.back()->clickButton->object().Add<Hold>().slider = this;
     }
     ui::RebuildLayout(*content);
 }
@@ -161,7 +160,7 @@ void HomeCampaignSliderSnap::StartAuto() {
 Routine HomeCampaignSliderSnap::AutoRoutine() {
     while (IsActiveAndEnabled()) {
         co_await RealSeconds(autoRotateInterval);
-        if (!_dragging && !_held) SnapToIndex((_index + 1) % Count(_slides), false);
+        if (!_dragging) SnapToIndex((_index + 1) % Count(_slides), false);
     }
 }
 
@@ -190,23 +189,4 @@ void HomeCampaignSliderSnap::OnClickSlide(int index) const {
     const int entry = _slides[index].indexInThatStateList;
     if (const auto screens = GarageUIScreenController::Instance()) return screens->SetCustomState(state, entry);
     Publish(GarageUISubIndexRequestedSignal{state, entry});
-}
-
-void HomeCampaignSliderSnap::OnSlidePressed() {
-    _held = true;
-    _autoCo.Stop();
-    _snapCo.Stop();
-}
-
-// A finger that goes on to drag is released first: the drag then stops the snap that this starts.
-void HomeCampaignSliderSnap::OnSlideReleased() {
-    if (std::exchange(_held, false) && !_dragging) SnapToIndex(GetNearestIndex(), true);
-}
-
-void HomeCampaignSliderSnap::Hold::OnPointerDown(const ui::PointerEvent&) {
-    if (slider) slider->OnSlidePressed();
-}
-
-void HomeCampaignSliderSnap::Hold::OnPointerUp(const ui::PointerEvent&) {
-    if (slider) slider->OnSlideReleased();
 }

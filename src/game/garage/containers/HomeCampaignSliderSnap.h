@@ -46,16 +46,6 @@ public:
     void OnEndDrag(const engine::ui::PointerEvent&) override;
 
 private:
-    // Holds the carousel still while a finger rests on a slide, so that the slide it came down on is the one that it
-    // lifts from, and the tap opens it.
-    class Hold : public engine::Component, public engine::ui::PressHandler {
-    public:
-        engine::Ref<HomeCampaignSliderSnap> slider;
-
-        void OnPointerDown(const engine::ui::PointerEvent&) override;
-        void OnPointerUp(const engine::ui::PointerEvent&) override;
-    };
-
     void BuildSlides();
     void RebuildContent();
     void BuildDots();
@@ -72,14 +62,12 @@ private:
     engine::Routine AutoRoutine();
     void OnScrollChanged();
     void OnClickSlide(int index) const;
-    void OnSlidePressed();
-    void OnSlideReleased();
 
     IItemService* _itemService = nullptr;
     std::vector<SlideData> _slides;
     std::vector<engine::Ref<CampaignSlideItemUI>> _items;
     std::vector<engine::Ref<CampaignDotUI>> _dots;
     int _index = 0;
-    bool _dragging = false, _held = false;
+    bool _dragging = false;
     engine::RoutineHandle _snapCo, _autoCo;
 };

@@ -39,7 +39,10 @@ void WarehouseSpinController::Open(const ContainerTrait* container) {
     if (content) DiscardChildren(content->object());
     if (content && spinPrefab && container) BuildReel();
     SetState(ViewState::Home);
+    _paidWrite = SaveScope(ServiceManager::Find<ISaveService>());
     Start(StartSpin());
+    // Left here only when the routine could not start.
+    _paidWrite.Close();
 }
 
 void WarehouseSpinController::BackToHome() {
@@ -80,6 +83,8 @@ void WarehouseSpinController::RebuildRing() {
 }
 
 Routine WarehouseSpinController::StartSpin() {
+    // However the routine ends, stopped included, the held write is made then: with the prize when one was drawn.
+    const SaveScope paid = std::move(_paidWrite);
     co_await Seconds(StartDelay);
     Log::Info("[WarehouseSpin] Spin Start");
     if (!content || !viewport) {

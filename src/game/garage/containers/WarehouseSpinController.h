@@ -4,6 +4,7 @@
 
 #include "engine/math/Curve.h"
 #include "game/garage/GarageFwd.h"
+#include "game/services/save/ISaveService.h"
 
 namespace engine {
 class Animator;
@@ -59,4 +60,6 @@ private:
     ViewState _state = ViewState::Home;
     const ContainerTrait* _container = nullptr;
     std::string _winnerItemId;
+    // The purchase's write, held on until the prize is drawn and stored with it.
+    SaveScope _paidWrite{nullptr};
 };

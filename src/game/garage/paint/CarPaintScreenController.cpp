@@ -2,7 +2,6 @@
 
 #include "game/garage/GarageHelpers.h"
 #include "game/garage/paint/HSVColorPickerUI.h"
-#include "game/garage/paint/VinilsShopScreen.h"
 #include "game/garage/shops/AxleModeSelectorUI.h"
 #include "game/garage/shops/CarPartItemUI.h"
 #include "game/loadout/CarController.h"
@@ -68,11 +67,12 @@ void CarPaintScreenController::Bind(const std::string& id, const CarTrait* car, 
     _committed.clear();
     purchase = ServiceManager::Find<IPurchaseService>();
     economy = ServiceManager::Find<IEconomyService>();
-    save = ServiceManager::Find<ISaveService>();
     ResolveApplier();
     if (!std::exchange(_hooked, true)) HookOnce();
     HookSelectors();
-    SyncWidgets();
+    RefreshDynamicSelectorsFromCurrentState();
+    SetActiveSlot(activeSlot);
+    RefreshDynamicSelectorsFromCurrentState();
 }
 
 void CarPaintScreenController::Bind(const Ref<CarColorApplier>& applier, const Ref<CarController>& controller) {
@@ -127,9 +127,8 @@ void CarPaintScreenController::SetActiveSlot(PaintSlotId slot) {
     for (const auto& [own, tile] : SlotButtons()) {
         if (tile) tile->SetState(false, false, own == slot);
     }
+    // Only the picker follows the slot; the finish and the pattern go on showing what they showed.
     SetActiveRegion(activeRegion);
-    // The finish and the pattern are a slot's own: the carousels must not go on showing the last slot's.
-    RefreshDynamicSelectorsFromCurrentState();
 }
 
 void CarPaintScreenController::SetActiveRegion(PaintRegion region) {
@@ -176,10 +175,14 @@ void CarPaintScreenController::Choose(const std::function<void(Pending&)>& chang
     RefreshCommitButtonUI();
 }
 
-// The vinyl is part of the paint: it is previewed, and confirmed with the colour.
+// Skins are the vinyl shop's to put on, so they are not handed over.
 void CarPaintScreenController::ApplyPending(bool saveNow) {
     ResolveApplier();
-    if (colorApplier) colorApplier->SetChannelValues(ChannelOf(activeSlot), _pending.at(CurrentKey()), true, saveNow);
+    if (!colorApplier) return;
+    Pending values = _pending.at(CurrentKey());
+    values.useSkin.reset();
+    values.skinItemId.reset();
+    colorApplier->SetChannelValues(ChannelOf(activeSlot), values, true, saveNow);
 }
 
 bool CarPaintScreenController::HasPendingChanges() {
@@ -222,7 +225,10 @@ bool CarPaintScreenController::TryPurchaseForSlot() {
 }
 
 void CarPaintScreenController::CommitActiveSlot() {
-    if (!colorApplier || !_pending.contains(CurrentKey()) || !TryPurchaseForSlot()) return;
+    if (!colorApplier || !_pending.contains(CurrentKey())) return;
+    // The payment and the paint are stored together.
+    const SaveScope once(ServiceManager::Find<ISaveService>());
+    if (!TryPurchaseForSlot()) return;
     ApplyPending(true);
     if (RuntimeState()) _committed[CurrentKey()] = *RuntimeState();
     _pending.erase(CurrentKey());
@@ -238,31 +244,14 @@ std::vector<PaintOptionCarouselUI::Entry> CarPaintScreenController::BuildSeconda
     return entries;
 }
 
-std::vector<PaintOptionCarouselUI::Entry> CarPaintScreenController::BuildSkinEntries() const {
-    std::vector<PaintOptionCarouselUI::Entry> entries{{"", "Kapalı"}};
-    const IItemService* items = ServiceManager::Find<IItemService>();
-    if (!items || !save || IsBlank(carId)) return entries;
-    for (const VinilsTrait* vinyl : items->AllSkin()) {
-        if (IsBlank(vinyl->id) || !EqualsIgnoreCase(vinyl->carId, carId)) continue;
-        if (VinilsShopScreen::IsOwnedIn(*save, vinyl->id, "0"))
-            entries.push_back({vinyl->id, vinyl->GetDisplayTitle(), vinyl->icon});
-    }
-    return entries;
-}
-
-// Runs again whenever the screen is switched on, because a new car has its paint only a moment after it was bound.
-void CarPaintScreenController::SyncWidgets() {
-    SetActiveSlot(activeSlot);
-}
-
 void CarPaintScreenController::RefreshDynamicSelectorsFromCurrentState() {
     if (!colorApplier) return;
     const Committed* state = RuntimeState();
-    if (finishSelector) finishSelector->SetValue(state ? state->finishType : CarPaintFinishType::Matte, false);
     if (secondarySelector)
         secondarySelector->SetEntries(BuildSecondaryEntries(), state ? state->secondaryOptionId : "", false);
-    if (skinSelector)
-        skinSelector->SetEntries(BuildSkinEntries(), state && state->useSkin ? state->skinItemId : "", false);
+    if (!state) return;
+    if (finishSelector) finishSelector->SetValue(state->finishType, false);
+    if (picker) picker->SetColorWithoutNotify(state->color);
 }
 
 void CarPaintScreenController::RefreshAxleSelectorUI() {

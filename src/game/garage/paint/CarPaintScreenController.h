@@ -37,7 +37,8 @@ public:
     engine::Ref<CarController> carController;
     engine::Ref<CarColorApplier> colorApplier;
     engine::Ref<PaintFinishSelectorUI> finishSelector;
-    engine::Ref<PaintOptionCarouselUI> skinSelector, secondarySelector;
+    engine::Ref<PaintOptionCarouselUI> skinSelector;  // nothing gives it entries
+    engine::Ref<PaintOptionCarouselUI> secondarySelector;
     PaintSlotId activeSlot = PaintSlotId::Body;
     PaintRegion activeRegion = PaintRegion::All;
     engine::Ref<CarPartItemUI> bodyButton, wheelButton, rimButton, glassButton, caliperButton;
@@ -69,8 +70,6 @@ public:
     PaintRegion EffectiveRegion() const { return CurrentKey().region; }
     PaintSelectionKey CurrentKey() const { return {activeSlot, activeRegion}; }
     std::vector<PaintOptionCarouselUI::Entry> BuildSecondaryEntries() const;
-    // "Kapalı" and the vinyls of the bound car that the player owns.
-    std::vector<PaintOptionCarouselUI::Entry> BuildSkinEntries() const;
 
     static bool SlotSupportsSplitRegion(PaintSlotId slot);
     static PaintRegion GetEffectiveRegion(PaintSlotId slot, PaintRegion region);
@@ -80,8 +79,6 @@ public:
     static std::int64_t GetPriceAmount(const Price& price, CurrencyType currency);
     static bool ColorsEqual(engine::Color a, engine::Color b, float epsilon);
     static bool OptionalIdEquals(const std::string& a, const std::string& b);
-
-    void OnEnable() override { SyncWidgets(); }
 
 private:
     using Pending = CarColorApplier::ChannelValues;
@@ -104,7 +101,6 @@ private:
     std::optional<Price> TryResolveSlotPrice() const;
     CurrencyType ParseCurrency(const std::string& id) const;
     bool TryPurchaseForSlot();
-    void SyncWidgets();
     void RefreshDynamicSelectorsFromCurrentState();
     void RefreshAxleSelectorUI();
     void RefreshCommitButtonUI();
@@ -112,7 +108,6 @@ private:
     bool _hooked = false;
     IPurchaseService* purchase = nullptr;
     IEconomyService* economy = nullptr;
-    ISaveService* save = nullptr;
     const CarTrait* carTrait = nullptr;
     std::string carId;
     std::map<PaintSelectionKey, Pending> _pending;

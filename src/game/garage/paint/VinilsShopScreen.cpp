@@ -39,7 +39,6 @@ void VinilsShopScreen::Show() {
     uiGrid->SetItems(std::bind_front(&VinilsShopScreen::OnSelectedFromGrid, this),
                      std::bind_front(&VinilsShopScreen::IsOwned, this),
                      std::bind_front(&VinilsShopScreen::IsEquipped, this), std::move(vinils));
-    if (const int asked = uiGrid->IndexOf(AskedItem()); asked >= 0) return uiGrid->SelectIndex(asked, true);
     if (const int fitted = uiGrid->IndexOf(_equippedId); fitted >= 0) return uiGrid->SelectIndex(fitted, true);
     OnSelectedFromGrid(uiGrid->GetFirst());
 }
@@ -88,6 +87,7 @@ void VinilsShopScreen::RefreshAction() {
 
 void VinilsShopScreen::BuySelected() {
     if (!_selected || !_purchase || !_save) return;
+    const SaveScope once(_save);
     if (Buy(*_purchase, *_selected, ownerId, "skin:" + _carId)) return EquipSelected();
     OnSelectedFromGrid(uiGrid ? uiGrid->FindById(_equippedId) : nullptr);
 }
@@ -100,6 +100,7 @@ void VinilsShopScreen::AddOwnedSkinToSave(const std::string& id) {
 
 void VinilsShopScreen::EquipSelected() {
     if (!_selected || !_save) return;
+    const SaveScope once(_save);
     AddOwnedSkinToSave(_selected->id);
     Wear(_selected);
 }

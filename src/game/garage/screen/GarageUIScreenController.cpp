@@ -34,13 +34,6 @@ void GarageUIScreenController::OnCreate() {
     AddClick(ChampaignButton_2, this, [this] { SetCustomState(GarageUIState::Special, 1); });
 }
 
-void GarageUIScreenController::OnStart() {
-    const std::optional<GarageUIState> tab = std::exchange(_returnTo, std::nullopt);
-    if (!tab) return;
-    SetState(SectionOf(*tab));
-    SetState(*tab);
-}
-
 void GarageUIScreenController::SetState(GarageUIState next) {
     if (next == current) return;
     const GarageUIState previous = std::exchange(current, defaultSub.contains(next) ? defaultSub.at(next) : next);

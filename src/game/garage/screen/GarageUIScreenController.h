@@ -1,8 +1,6 @@
 // Shows one screen of the garage at a time: its panels, its scene content and its camera.
 #pragma once
 
-#include <optional>
-
 #include "game/garage/GarageFwd.h"
 #include "game/garage/screen/GarageUITheme.h"
 
@@ -36,13 +34,8 @@ public:
     void SetCustomState(GarageUIState state, int value);
     void ResetToHome();
     void OnPlayClicked();
-    // For a visit to a scene that comes back here: the tab is remembered on leaving, and the next garage to load opens
-    // on it once the visit asks to be taken back.
-    void RememberTab() const { _leftFrom = current; }
-    static void ReopenRememberedTab() { _returnTo = std::exchange(_leftFrom, std::nullopt); }
 
     void OnCreate() override;
-    void OnStart() override;
 
 private:
     struct View {
@@ -58,7 +51,6 @@ private:
     void NotifyDesignListeners(GarageUIState now, GarageUIState requested);
 
     static inline engine::Ref<GarageUIScreenController> _instance;
-    static inline std::optional<GarageUIState> _leftFrom, _returnTo;
     GarageUIState current = GarageUIState::Home;
     const std::map<GarageUIState, GarageUIState> defaultSub{{GarageUIState::Store, GarageUIState::ForYou},
                                                             {GarageUIState::Customize, GarageUIState::Performance},

@@ -45,6 +45,7 @@ void PreviewAdapter::Clear() {
     _carTrait = nullptr;
     _partTrait = nullptr;
     _lastPreviewOwned = false;
+    PreviewedCar::trait = nullptr;
 }
 
 void PreviewAdapter::SetPart(const CarPartTrait* part) {
@@ -129,12 +130,12 @@ void PreviewAdapter::ShowVinils(const VinilsTrait& skin) {
 
 void PreviewAdapter::ShowGeneric(const ItemTrait& item) {
     if (&item == _itemTrait) return;
+    Clear();
     Replace(item);
     RefreshBindings();
 }
 
 void PreviewAdapter::Replace(const ItemTrait& item) {
-    Clear();
     _itemTrait = &item;
     if (!item.previewPrefab) return;
     _activeObject = Instantiate(item.previewPrefab, {.parent = spawnPoint->object(), .pose = spawnPoint->WorldPose()});
@@ -143,6 +144,7 @@ void PreviewAdapter::Replace(const ItemTrait& item) {
 }
 
 void PreviewAdapter::SpawnCar(const CarTrait& car) {
+    Clear();
     // The car's own components ask for it as soon as they are created.
     PreviewedCar::trait = &car;
     Replace(car);

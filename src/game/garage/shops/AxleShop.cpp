@@ -12,7 +12,6 @@ void AxleShop::Open(const Ref<AxleModeSelectorUI>& selector) {
     _items = ServiceManager::Find<IItemService>();
     _purchase = ServiceManager::Find<IPurchaseService>();
     _save = ServiceManager::Find<ISaveService>();
-    _asked = AskedItem();
     if (!selector) return;
     selector->Notify(this, &AxleShop::OnAxleModeChanged);
     _mode = selector->CurrentMode();
@@ -56,12 +55,6 @@ void AxleShop::SelectEquippedOrDefault() {
     int index = IndexOfId(_all, EquippedId());
     if (index < 0) index = IndexWhere(_all, [this](const ItemTrait* item) { return IsOwnedForThisCar(*item); });
     SelectIndex(std::max(index, 0), false);
-}
-
-void AxleShop::SelectAskedOrEquipped() {
-    const int asked = IndexOfId(_all, std::exchange(_asked, {}));
-    if (asked >= 0) return SelectIndex(asked, true);
-    SelectEquippedOrDefault();
 }
 
 void AxleShop::SelectIndex(int index, bool applyPreview) {

@@ -41,8 +41,6 @@ protected:
     void AddTile(const ItemTrait& item, const std::string& title, const std::string& sub);
     void RefreshGridSelection();
     void SelectEquippedOrDefault();
-    // The item that the inventory asked for when the shop opened, previewed, else as SelectEquippedOrDefault.
-    void SelectAskedOrEquipped();
     void SelectIndex(int index, bool applyPreview);
     void Select(const ItemTrait* item, bool applyPreview);
     bool CanAffordSelected() const;
@@ -55,6 +53,6 @@ protected:
     std::vector<engine::Ref<CarShopItemUI>> _spawned;
     std::vector<const ItemTrait*> _all;
     const ItemTrait* _selected = nullptr;
-    std::string _carId, _asked;
+    std::string _carId;
     AxleMode _mode = AxleMode::All;
 };

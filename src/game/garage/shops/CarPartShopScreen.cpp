@@ -64,12 +64,9 @@ void CarPartShopScreen::Show(const CarTrait* car) {
     _carTrait = car;
     _carId = car->id.empty() && _save ? _save->GetActiveVehicle() : car->id;
     if (carPreview) BindPreview();
-    // The slot of the part that the player asked for, else the first.
-    const CarPartSlotCatalog* asked = FindIf(
-        car->partCatalog, [](const CarPartSlotCatalog& slot) { return IndexOfId(slot.variants, AskedItem()) >= 0; });
     slotList->SetSlots(
-        car->partCatalog, [this](const CarPartSlotCatalog& slot) { OnSlotSelected(slot); }, asked ? asked->slotId : "");
-    if (!car->partCatalog.empty()) return OnSlotSelected(asked ? *asked : car->partCatalog.front());
+        car->partCatalog, [this](const CarPartSlotCatalog& slot) { OnSlotSelected(slot); }, "");
+    if (!car->partCatalog.empty()) return OnSlotSelected(car->partCatalog.front());
 
     _activeSlot = nullptr;
     _selectedPart = nullptr;
@@ -94,8 +91,7 @@ void CarPartShopScreen::OnSlotSelected(const CarPartSlotCatalog& slot) {
                    std::bind_front(&CarPartShopScreen::IsEquippedPart, this));
     if (slot.variants.empty()) return RefreshAction();
 
-    int index = IndexOfId(slot.variants, AskedItem());
-    if (index < 0) index = std::max(0, IndexWhere(slot.variants, [this](auto* part) { return IsEquippedPart(part); }));
+    const int index = std::max(0, IndexWhere(slot.variants, [this](auto* part) { return IsEquippedPart(part); }));
     OnPartSelected(slot.variants[index]);
     Start(CenterAfterLayout(index));
 }
@@ -162,6 +158,7 @@ void CarPartShopScreen::RefreshAction() {
 
 void CarPartShopScreen::PerformAction() {
     if (!_selectedPart || !_activeSlot) return;
+    const SaveScope once(_save);
     if (_activeSlot->slotId == FullBodySlot) {
         EquipFullBody(*_selectedPart);
     } else {

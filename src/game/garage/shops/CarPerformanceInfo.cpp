@@ -71,14 +71,13 @@ const std::string& CarPerformanceInfo::ActiveCarId() {
     return _activeCarId;
 }
 
-CarStats CarPerformanceInfo::FittedStats(const std::string& carId, const CarPerformanceUpgradeTrait* standIn) {
+CarStats CarPerformanceInfo::FittedStats(const std::string& carId) {
     auto* equip = ServiceManager::Find<ICarPerformanceEquipService>();
     const auto* items = ServiceManager::Find<IItemService>();
     CarStats sum;
     if (carId.empty() || !equip || !items) return sum;
     for (const PerformanceCategory category : EnumValues<PerformanceCategory>()) {
         const auto* upgrade = items->GetAnyAs<CarPerformanceUpgradeTrait>(equip->GetEquippedUpgrade(carId, category));
-        if (standIn && standIn->category == category) upgrade = standIn;
         if (upgrade) sum = sum + upgrade->statBonus;
     }
     return sum;

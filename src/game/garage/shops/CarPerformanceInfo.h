@@ -1,4 +1,4 @@
-// The eight figures of the active car, summed from its fitted upgrades, and what another upgrade would change.
+// The eight figures of the active car, summed from its fitted upgrades; an upgrade preview shows what it would change.
 #pragma once
 
 #include "game/garage/GarageFwd.h"
@@ -25,8 +25,8 @@ public:
     engine::Ref<StatSliderUI> kgSlider, hpSlider, maxSpeedSlider, dynamicsSlider, maneuverSlider, brakingSlider,
         shiftSlider, accelSlider;
 
-    // With `standIn` in place of the upgrade that is fitted in its category.
-    static CarStats FittedStats(const std::string& carId, const CarPerformanceUpgradeTrait* standIn = nullptr);
+    // The sum of the upgrades fitted to the car; the car's own figures are not in it.
+    static CarStats FittedStats(const std::string& carId);
 
     void Bind(const Talvoric::Service::Signal::UpgradePreviewSignal& s);
     void RefreshFromProfile();

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "game/garage/GarageHelpers.h"
-#include "game/garage/shops/CarPerformanceInfo.h"
 #include "game/garage/shops/ShopEntry.h"
 #include "game/services/equip/CarPerformanceEquipService.h"
 
@@ -39,13 +38,6 @@ void CarPerformanceShopScreen::OnEnable() {
     }
     if (_save) _carId = _save->GetActiveVehicle();
     LoadUpgradesForCar(_carId);
-    // The upgrade that the inventory asked for, in its own category.
-    for (const auto& [category, upgrades] : _cacheByCategory) {
-        const int asked = IndexOfId(upgrades, AskedItem());
-        if (asked < 0) continue;
-        SelectCategory(category);
-        return SelectItem(upgrades[asked]);
-    }
     SelectCategory(PerformanceCategory::Engine);
 }
 
@@ -113,8 +105,6 @@ void CarPerformanceShopScreen::SelectItem(const Upgrade* upgrade) {
         entry->SetState(IsOwned(entry->Trait()), IsEquipped(entry->Trait()), entry->Trait() == upgrade);
     }
     RefreshBars();
-    Publish(UpgradePreviewSignal{CarPerformanceInfo::FittedStats(_carId),
-                                 CarPerformanceInfo::FittedStats(_carId, upgrade)});
 }
 
 void CarPerformanceShopScreen::RefreshBars() {
@@ -150,6 +140,7 @@ void CarPerformanceShopScreen::RefreshAction() {
 
 void CarPerformanceShopScreen::BuySelected() {
     if (!_selected) return;
+    const SaveScope once(_save);
     Log::Info("Car Buy");
     const Upgrade& upgrade = *_selected;
     if (!Buy(*_purchase, upgrade, ownerId, "perf:" + _carId + ":" + EnumName(upgrade.category))) return RefreshAction();
@@ -166,6 +157,7 @@ void CarPerformanceShopScreen::BuySelected() {
 
 void CarPerformanceShopScreen::EquipSelected() {
     if (!_selected) return;
+    const SaveScope once(_save);
     _equip->Equip(_carId, _selected->category, _selected->id);
     RequestCarRefresh("perf:equip");
     SelectCategory(_activeCategory);

@@ -38,7 +38,6 @@ public:
     std::vector<const Upgrade*> upgradesFallback;
 
     void SelectCategory(PerformanceCategory category);
-    // Also has the stat panel show what it would change.
     void SelectItem(const Upgrade* upgrade);
     void BuySelected();
     void EquipSelected();

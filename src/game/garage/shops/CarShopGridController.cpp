@@ -159,6 +159,8 @@ void CarShopGridController::RefreshBuyButton() {
 
 void CarShopGridController::OnBuyClicked() {
     if (!_selected || IsOwned(_selected) || !_purchase) return;
+    // The new car is set up on the floor before the frame ends, and that is stored with the purchase.
+    HoldWritesToEndOfFrame(_save);
     const CarTrait& car = *_selected;
     Log::Info("[Arac Satin Alma] Başladı {}", car.id);
     const int index = IndexOf(_viewCars, &car);

@@ -1,10 +1,6 @@
 #include "game/garage/shops/InventoryScreen.h"
 
-#include <map>
-
 #include "game/garage/GarageHelpers.h"
-#include "game/garage/screen/GarageUIScreenController.h"
-#include "game/garage/screen/PreviewAdapter.h"
 
 using namespace engine;
 using namespace garage;
@@ -133,7 +129,6 @@ void InventoryScreen::ShowActionPopup(const ItemTrait& item) {
     SetText(actionPopupTitleText, item.GetDisplayTitle());
     SetText(actionPopupSellAmountText, FormatPriceLines(BuildSellPrice(&item)));
     SetInteractable(actionPopupSellButton, true);
-    SetShown(actionPopupOpenButton, OpenTab(item).has_value());
     SetShown(actionPopupRoot, true);
 }
 
@@ -144,6 +139,7 @@ void InventoryScreen::HideActionPopup() {
 void InventoryScreen::OnPopupSellClicked() {
     if (!_selected || !_save) return HideActionPopup();
     const std::string id = _selected->id, meta = "inventory:sell:" + id;
+    const SaveScope once(_save);
     for (const CurrencyAmount& line : BuildSellPrice(_selected).lines) {
         if (_economy) _economy->Add(line.id, line.amount, EconReason::Manual, meta);
     }
@@ -155,42 +151,7 @@ void InventoryScreen::OnPopupSellClicked() {
     Reload();
 }
 
-// Opening an item takes the player to the tab that fits it, with the car that it belongs to on the floor and the
-// item chosen there.
 void InventoryScreen::OnPopupOpenClicked() {
-    const ItemTrait* item = _selected;
-    if (item) Log::Info("[Inventory] Open action placeholder for item: {}", item->id);
+    if (_selected) Log::Info("[Inventory] Open action placeholder for item: {}", _selected->id);
     HideActionPopup();
-    const std::optional<GarageUIState> tab = item ? OpenTab(*item) : std::nullopt;
-    if (!tab) return;
-    if (const CarTrait* car = CarOf(*item); car && _save->GetActiveVehicle() != car->id) {
-        _save->SetActiveVehicle(car->id);
-        if (PreviewAdapter::Instance) PreviewAdapter::Instance->Show(car);
-    }
-    const auto screens = GarageUIScreenController::Instance();
-    if (!screens) return;
-    OpenAsking(item->id, [&] { screens->SetState(*tab); });
-}
-
-const CarTrait* InventoryScreen::CarOf(const ItemTrait& item) const {
-    const CarTrait* car = nullptr;
-    if (const auto* part = item.GetTraitAs<CarPartTrait>()) car = part->car;
-    if (const auto* upgrade = item.GetTraitAs<CarPerformanceUpgradeTrait>()) car = upgrade->car;
-    if (const auto* vinyl = item.GetTraitAs<VinilsTrait>()) {
-        car = vinyl->carTrait ? vinyl->carTrait : (_items ? _items->GetCar(vinyl->carId) : nullptr);
-    }
-    return car;
-}
-
-std::optional<GarageUIState> InventoryScreen::OpenTab(const ItemTrait& item) const {
-    using enum InventoryCategory;
-    static const std::map<InventoryCategory, GarageUIState> tabs = {
-        {CarPart, GarageUIState::Body}, {Vinyl, GarageUIState::Vinils}, {Performance, GarageUIState::Performance},
-        {Rim, GarageUIState::Rim},      {Wheel, GarageUIState::Wheels}, {Color, GarageUIState::Color}};
-    const auto tab = tabs.find(ResolveCategory(&item));
-    if (tab == tabs.end() || !_save) return std::nullopt;
-    // Only a car that is in the garage can be shown.
-    const CarTrait* car = CarOf(item);
-    if (car && !_save->isUse(car->id)) return std::nullopt;
-    return tab->second;
 }

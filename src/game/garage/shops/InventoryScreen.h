@@ -64,11 +64,9 @@ private:
     void ShowActionPopup(const ItemTrait& item);
     void HideActionPopup();
     void OnPopupSellClicked();
+    // Only says so in the log: opening an item does nothing yet.
     void OnPopupOpenClicked();
     void OnPopupCancelClicked() { HideActionPopup(); }
-    const CarTrait* CarOf(const ItemTrait& item) const;
-    // The tab where the item is fitted, when the player can go there.
-    std::optional<GarageUIState> OpenTab(const ItemTrait& item) const;
 
     IItemService* _items = nullptr;
     IPurchaseService* _purchase = nullptr;

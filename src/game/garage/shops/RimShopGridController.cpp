@@ -28,7 +28,7 @@ Routine RimShopGridController::CoInit() {
     co_await NextFrame();
     RebuildGrid();
     co_await NextFrame();
-    SelectAskedOrEquipped();
+    SelectEquippedOrDefault();
     RefreshModeButtons();
 }
 
@@ -79,12 +79,9 @@ bool RimShopGridController::IsOwnedForThisCar(const ItemTrait& rim) {
     return IsRecorded(rim);
 }
 
+// Both axles have a rim in common only when they wear the same one.
 std::string RimShopGridController::EquippedId() {
-    const std::string front = RimEquipKeys::Get(_save, _carId, AxleMode::Front);
-    const std::string rear = RimEquipKeys::Get(_save, _carId, AxleMode::Rear);
-    if (_mode != AxleMode::All) return _mode == AxleMode::Front ? front : rear;
-    if (front.empty()) return rear;
-    return rear.empty() || EqualsIgnoreCase(front, rear) ? front : "";
+    return RimEquipKeys::Get(_save, _carId, _mode);
 }
 
 void RimShopGridController::RefreshActionButton() {
@@ -114,6 +111,7 @@ void RimShopGridController::TryApplyToPreviewCar() {
 
 void RimShopGridController::OnActionClicked() {
     if (!_selected || !_purchase || !HasCar()) return;
+    const SaveScope once(_save);
     EnsureOwnedThenEquip();
     Reload();
     RebuildGrid();

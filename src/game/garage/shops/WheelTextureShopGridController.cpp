@@ -26,7 +26,7 @@ Routine WheelTextureShopGridController::CoInit() {
     EnsureStarterWheelTexOwnedForCar();
     RebuildGrid();
     co_await NextFrame();
-    SelectAskedOrEquipped();
+    SelectEquippedOrDefault();
 }
 
 void WheelTextureShopGridController::TakeActiveCarIfUnset() {
@@ -128,6 +128,7 @@ void WheelTextureShopGridController::OnActionClicked() {
     TakeActiveCarIfUnset();
     // Without a car there would be nobody to own what is paid for.
     if (!_selected || !_purchase || !HasCar()) return;
+    const SaveScope once(_save);
     if (!IsOwnedForThisCar(*_selected)) {
         BuyAndEquip();
     } else if (!IsEquipped(*_selected)) {

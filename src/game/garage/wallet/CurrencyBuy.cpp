@@ -26,18 +26,6 @@ void CurrencyBuy::OnCreate() {
     if (_economy) _economy->Add(CurrencyType::KeyGold, GoldKeysOnCreation, EconReason::Reward);
 }
 
-// A pack that cannot be paid for looks so, rather than doing nothing when pressed.
-void CurrencyBuy::OnEnable() {
-    for (int i = 0; i < Count(entries); ++i) BindEntry(i);
-    _balances = Listen<CurrencyChangedSignal>(this, [this](const CurrencyChangedSignal&) {
-        for (int i = 0; i < Count(entries); ++i) BindEntry(i);
-    });
-}
-
-void CurrencyBuy::OnDisable() {
-    StopListening(_balances);
-}
-
 void CurrencyBuy::OnDestroy() {
     for (const Entry& entry : entries) RemoveClicks(entry.button);
 }
@@ -48,8 +36,7 @@ void CurrencyBuy::BindEntry(int index) {
     if (const auto view = button->Get<CurrencyButtton>()) {
         view->BindAdvanced(
             index, pack->icon, pack->assetName, "", pack->price.lines.empty() ? "FREE" : LinesText(pack->price),
-            [this](int i) { OnClickEntry(i); }, "%" + std::to_string(pack->discount), pack->discount > 0, false,
-            CanAfford(*pack));
+            [this](int i) { OnClickEntry(i); }, "%" + std::to_string(pack->discount), pack->discount > 0, false, true);
     }
     ReplaceClick(button, this, [this, index] { TryBuy(index); });
 }
@@ -59,6 +46,7 @@ void CurrencyBuy::TryBuy(int index) {
     if (!_save) return Log::Error("[CurrencyBuy] SaveService yok / SaveData null. Satın alım iptal.");
     const CurrencyTrait& pack = *entries[index].pack;
     const std::string meta = "currency_pack:" + pack.id;
+    const SaveScope once(_save);
     if (!(IsBlank(pack.id) || !_purchase ? PayFromSave(pack, meta) : PayThroughService(pack, meta))) return;
 
     for (const CurrencyAmount& line : pack.rewards) {
@@ -67,11 +55,6 @@ void CurrencyBuy::TryBuy(int index) {
     _save->MarkDirty();
     if (saveImmediately) _save->SaveNow();
     Log::Info("[CurrencyBuy] OK: {} rewards granted.", pack.id);
-}
-
-bool CurrencyBuy::CanAfford(const CurrencyTrait& pack) const {
-    if (!_save) return false;
-    return IsBlank(pack.id) || !_purchase ? CanAffordBySave(pack.price) : _purchase->CanAfford(&pack);
 }
 
 bool CurrencyBuy::PayFromSave(const CurrencyTrait& pack, const std::string& meta) {

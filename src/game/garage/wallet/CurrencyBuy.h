@@ -20,13 +20,10 @@ public:
     void OnClickEntry(int index) { TryBuy(index); }
 
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void BindEntry(int index);
-    bool CanAfford(const CurrencyTrait& pack) const;
     bool PayFromSave(const CurrencyTrait& pack, const std::string& meta);
     bool PayThroughService(const CurrencyTrait& pack, const std::string& meta);
     std::int64_t GetBalance(CurrencyType currency) const;
@@ -37,5 +34,4 @@ private:
     ISaveService* _save = nullptr;
     IPurchaseService* _purchase = nullptr;
     IEconomyService* _economy = nullptr;
-    SubscriptionToken _balances;
 };

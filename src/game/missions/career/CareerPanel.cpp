@@ -34,7 +34,8 @@ void ShowProgress(ui::Slider& bar, ui::Text& text, int done, int total) {
 void CareerMissionButton::Init(const CareerData* prewCareerData, const CareerData& careerData, CareerPanel& careerPanel,
                                int totalStar) {
     panel = careerPanel;
-    // The result goes through the helper, so that a change of language keeps it.
+    // The result goes through the helper: written after the label, it would be gone again with the label's first
+    // translation.
     bestScore->SetCombineText(careerData.IsWon() ? ResultText(careerData) : "");
     if (careerData.IsWon()) {
         button->interactable = true;

@@ -13,9 +13,8 @@ void CoinPanel::InventoryManager_OnInventoryChange() const {
     coinText->SetText(std::to_string(InventoryManager::Instance->GetAmount(item_types::KaCoin)));
 }
 
-// A combo that has earned nothing yet shows no "+0".
 void CoinPanel::SetMoneyPlus(int amount) const {
-    moneyPlusText->object().SetActive(amount > 0);
+    moneyPlusText->object().SetActive(true);
     moneyPlusText->SetText("+" + std::to_string(amount));
 }
 

@@ -111,8 +111,6 @@ int MiniMapUI::AddMipMapObj(SpritePtr minimapSprite, SpritePtr d3Cursor, Color c
     } else {
         mapsObj.emplace_back(icon);
     }
-    // The player is drawn over everything else.
-    if (mineUI) mineUI->object().SetAsLastSibling();
     return icon.id;
 }
 

@@ -14,14 +14,12 @@
 #include "game/missions/career/CareerSetting.h"
 #include "game/missions/hud/GameUIManager.h"
 #include "game/missions/tasks/TaskManager.h"
-#include "packages/localization/Localization.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float GoSeconds = 0.75f, DriftZoneSeconds = 2;
-const std::string HideCountdown = "HideCountdown";
 
 int StoredBestScore(const Task& task) {
     using CareerData = CareerSetting::CareerData;
@@ -89,15 +87,14 @@ void TaskManagerUI::ShowGoalRewards(const Task& task) {
 }
 
 void TaskManagerUI::TaskComfirmPanel(Task& task) {
-    if (taskComfirmPanel->Active() || finishPanel->Active()) return;
     currentTask = task;
     ShowHud(false);
     basePanel->SetActive(false);
     thisPanel->SetActive(true);
     taskComfirmPanel->SetActive(true);
 
-    nameText->SetText(localization::Translate(task.taskName));
-    if (const int best = StoredBestScore(task); best > 0) {
+    nameText->SetText(task.taskName);
+    if (const int best = StoredBestScore(task); best != 0) {
         ShowScore(confirmBestScoreText, confirmBestScoreLocHelper, task, best);
     } else if (confirmBestScoreText) {
         confirmBestScoreText->object().SetActive(false);
@@ -109,7 +106,7 @@ void TaskManagerUI::TaskComfirmPanel(Task& task) {
         const Task::SubMission& mission = task.Mission(slot);
         ui::Text& text = *Goal(slot).offerText;
         text.object().Parent()->SetActive(!mission.missionName.empty());
-        text.SetText(fmt::format("{} {}", localization::Translate(mission.missionName), mission.amount));
+        text.SetText(fmt::format("{} {}", mission.missionName, mission.amount));
     }
     GameManger::PauseIfPresent(true);
 }
@@ -135,12 +132,10 @@ void TaskManagerUI::OnReady(Task& task) {
     currentTask = task;
     Blur(false);
     thisPanel->SetActive(true);
-    basePanel->SetActive(false);
     ShowHud(true);
 }
 
 void TaskManagerUI::TaskStartTimmerSet(int Timmer) {
-    CancelCalls(HideCountdown);
     timmerPanel->SetActive(true);
     timmerText->SetEnabled(true);
     timmerText->SetText(Timmer == 0 ? "GO" : std::to_string(Timmer));
@@ -150,16 +145,13 @@ void TaskManagerUI::TaskStartTimmerSet(int Timmer) {
         timmerText->SetEnabled(false);
         timmerPanel->SetActive(false);
     };
-    CallAfter(GoSeconds, hide, HideCountdown);
+    CallAfter(GoSeconds, hide);
 }
 
 void TaskManagerUI::OnRunStart(Task& task) {
     currentTask = task;
     basePanel->SetActive(true);
     thisPanel->SetActive(true);
-    // Only a race counts its checkpoints here.
-    textCurrentPoint->SetText("");
-    textNextPoint->SetText("");
     ResetMissionCompletionFlags();
 }
 

@@ -13,7 +13,6 @@
 #include "game/missions/career/CareerSetting.h"
 #include "game/missions/hud/TaskManagerUI.h"
 #include "game/missions/tasks/TaskManager.h"
-#include "packages/localization/Localization.h"
 
 using namespace engine;
 
@@ -66,8 +65,8 @@ void TaskManagerUI::SetMissionPanel(const Task& task) {
     for (int slot = 0; slot < Task::MissionCount; ++slot) {
         const Task::SubMission& mission = task.Mission(slot);
         const GoalWidgets goal = Goal(slot);
-        goal.resultText->SetText(fmt::format("{} {}/{}", localization::Translate(mission.missionName),
-                                             FormatShortest(task.Progress(slot)), mission.amount));
+        goal.resultText->SetText(
+            fmt::format("{} {}/{}", mission.missionName, FormatShortest(task.Progress(slot)), mission.amount));
         goal.red->Parent()->SetActive(!mission.missionName.empty());
         goal.green->SetActive(task.IsMet(slot));
         goal.red->SetActive(!task.IsMet(slot));

@@ -12,7 +12,6 @@
 #include "game/missions/hud/Punch.h"
 #include "game/missions/hud/TaskManagerUI.h"
 #include "game/missions/tasks/ScoredTasks.h"
-#include "packages/localization/Localization.h"
 
 using namespace engine;
 
@@ -109,8 +108,7 @@ void TaskManagerUI::ShowGoalRow(int row, const Task& task, int slot) {
         }
     }
     const bool met = task.IsMet(slot), failed = reached && goal.reverseAmount;
-    const std::string text = fmt::format("{}:{}/{}", localization::Translate(goal.missionName),
-                                         TruncateToInt(task.Progress(slot)), goal.amount);
+    const std::string text = fmt::format("{}:{}/{}", goal.missionName, TruncateToInt(task.Progress(slot)), goal.amount);
     WriteRow(row, std::string(RoomForIcon) + (met ? Colored(Green, text) : failed ? Colored(Red, text) : text));
     ShowStatusIcon(row, met ? iconSuccessColor : failed ? iconFailColor : iconDefaultColor, goal.missionImage);
 }

@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "game/missions/hud/Punch.h"
 #include "game/missions/score/ScoreManager.h"
-#include "packages/localization/Localization.h"
 
 using namespace engine;
 
@@ -142,7 +141,7 @@ void ScoreUI::ShowFeedback(const std::string& word, Color color) {
     const auto label = feedbackText ? feedbackText : driftBonusText;
     if (!label) return;
     feedback.Stop();
-    label->SetText(localization::Translate(word));
+    label->SetText(word);
     label->color = color;
     feedback = Start(PlayFeedback(label));
 }

@@ -18,7 +18,7 @@ void CheckPoint::OnTriggerEnter(Collider& other) {
 void DriftZone::OnCreate() {
     ScoreManager::OnDriftScore.Subscribe(this, [this](const DriftReport& drift) {
         driftAngle = drift.driftAngleNormalize;
-        if (IsActiveAndEnabled()) Log::Info("{}", driftAngle);
+        Log::Info("{}", driftAngle);
     });
     // A restart leaves the course shown.
     TaskManager::OnTaskReady.Subscribe(this, [this](Task&) { IsOk = false; });

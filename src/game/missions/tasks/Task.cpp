@@ -80,8 +80,8 @@ void Task::TaskReady() {
     SeatPlayer();
 }
 
+// The run flag stays: a run restarted while it goes keeps its clocks going through the countdown.
 void Task::ResetRun() {
-    taskIsStart = false;
     currentTimeSecond = static_cast<float>(maxTimeSecond);
     currentStartTimeSecond = currentLapTime = currentEventPoint = currentLapEventPoint = driftBonus = 0;
     bestScore = riskBonus = timeBonus = finishBonus = currentRank = 0;

@@ -87,8 +87,8 @@ Ref<Task> TaskManager::TaskInProgress() const {
 }
 
 void TaskManager::TaskReadyTrigger(Task& task) {
+    // Another event's run would otherwise go on under this one's and end it when its time runs out.
     if (const auto earlier = TaskInProgress(); earlier && earlier.Get() != &task) earlier->TaskCompleted();
-    countdown.Stop();
     currentTask = task;
     OnTaskReady.Raise(task);
     task.TaskReady();

@@ -93,6 +93,7 @@ bool EconomyService::TrySpend(const Price& price, EconReason reason, const std::
         Publish(PurchaseFailedSignal{meta});
         return false;
     }
+    const SaveScope once(_save);
     for (const CurrencyAmount& line : price.lines) TrySpend(line.id, line.amount, reason, meta);
     Publish(PurchaseSucceededSignal{meta});
     return true;
@@ -110,6 +111,7 @@ bool EconomyService::TrySpend(CurrencyType currency, std::int64_t amount, EconRe
 }
 
 void EconomyService::Grant(const RewardBundle& bundle, EconReason reason, const std::string& meta) {
+    const SaveScope once(_save);
     for (const CurrencyAmount& line : bundle.currencies) Add(line.id, line.amount, reason, meta);
     Publish(RewardGrantedSignal{meta});
 }

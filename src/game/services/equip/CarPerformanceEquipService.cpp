@@ -26,7 +26,11 @@ void CarPerformanceEquipService::Equip(const std::string& carId, PerformanceCate
     } else {
         CategoriesOf(carId).push_back({EnumName(category), upgradeId});
     }
-    _save->MarkDirty();
+    {
+        const Save::SaveScope once(_save);
+        _save->MarkDirty();
+        _save->SaveNow();
+    }
     Changed.Raise(carId);
 }
 

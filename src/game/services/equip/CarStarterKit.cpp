@@ -138,6 +138,8 @@ void CarStarterKit::EnsureForCar(ISaveService* save, IItemService* items, ICarPa
     const CarTrait* car = save && items ? items->GetAnyAs<CarTrait>(carId) : nullptr;
     if (!car) return;
 
+    // The whole loadout is stored at once, by the write at the end.
+    const SaveScope once(save);
     const Outfitter outfitter{*save, *items, FirstNotBlank(car->Key(), carId), ownerId};
     if (partEquip) outfitter.BodyParts(*partEquip, *car);
     outfitter.Rim();

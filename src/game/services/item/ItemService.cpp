@@ -23,24 +23,40 @@ ItemService::ItemService(const ItemDatabases& databases) : _databases(databases)
 }
 
 const ItemTrait* ItemService::GetAny(const std::string& itemId) const {
+    EnsureBuilt();
     const auto found = _indexAll.find(ToLower(itemId));
     return found == _indexAll.end() ? nullptr : _allItems[found->second];
 }
 
 const std::vector<const ItemTrait*>& ItemService::GetAll(const std::type_info& traitType) const {
     static const std::vector<const ItemTrait*> none;
+    EnsureBuilt();
     const auto kind = _indexByType.find(traitType);
     return kind == _indexByType.end() ? none : kind->second.items;
 }
 
 const ItemTrait* ItemService::Get(const std::type_info& traitType, const std::string& itemId) const {
+    EnsureBuilt();
     const auto kind = _indexByType.find(traitType);
     if (kind == _indexByType.end()) return nullptr;
     const auto found = kind->second.byId.find(ToLower(itemId));
     return found == kind->second.byId.end() ? nullptr : found->second;
 }
 
+std::vector<const ItemTrait*> ItemService::GelAllItem() const {
+    EnsureBuilt();
+    return _allItems;
+}
+
 void ItemService::Rebuild() {
+    Build();
+}
+
+void ItemService::EnsureBuilt() const {
+    if (_allItems.empty()) Build();
+}
+
+void ItemService::Build() const {
     // The kinds are emptied in place, because callers may hold their lists.
     for (auto& [type, kind] : _indexByType) kind = {};
     _runtimeIndexedIds.clear();
@@ -52,8 +68,8 @@ void ItemService::Rebuild() {
                                                 all.currencyDb, all.performanceDb, all.colorDb}) {
         IndexDatabase(database);
     }
-    for (const CarTrait* car : AllCar()) {
-        for (const CarPartSlotCatalog& slot : car->partCatalog) {
+    for (const ItemTrait* car : _indexByType[typeid(CarTrait)].items) {
+        for (const CarPartSlotCatalog& slot : static_cast<const CarTrait*>(car)->partCatalog) {
             for (CarPartTrait* part : slot.variants) {
                 if (part) IndexCarPart(*part);
             }
@@ -61,7 +77,7 @@ void ItemService::Rebuild() {
     }
 }
 
-void ItemService::IndexDatabase(const ItemControlDatabase* database) {
+void ItemService::IndexDatabase(const ItemControlDatabase* database) const {
     if (!database) {
         Log::Warning("[ItemService] DB null ");
         return;
@@ -79,7 +95,7 @@ void ItemService::IndexDatabase(const ItemControlDatabase* database) {
     }
 }
 
-void ItemService::IndexCarPart(CarPartTrait& part) {
+void ItemService::IndexCarPart(CarPartTrait& part) const {
     if (IsBlank(part.id)) part.id = MakePartId(part);
     const std::string key = ToLower(part.id);
     if (!_runtimeIndexedIds.insert(key).second) return;
@@ -90,7 +106,7 @@ void ItemService::IndexCarPart(CarPartTrait& part) {
 }
 
 // A later item takes over an id, but the id keeps its position.
-void ItemService::IndexAmongAll(const ItemTrait& item) {
+void ItemService::IndexAmongAll(const ItemTrait& item) const {
     const auto [entry, isNew] = _indexAll.emplace(ToLower(item.id), _allItems.size());
     if (isNew) _allItems.emplace_back();
     _allItems[entry->second] = &item;

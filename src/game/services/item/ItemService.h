@@ -72,7 +72,7 @@ public:
     const ItemTrait* GetAny(const std::string& itemId) const override;
     const std::vector<const ItemTrait*>& GetAll(const std::type_info& traitType) const override;
     const ItemTrait* Get(const std::type_info& traitType, const std::string& itemId) const override;
-    std::vector<const ItemTrait*> GelAllItem() const override { return _allItems; }
+    std::vector<const ItemTrait*> GelAllItem() const override;
     void Rebuild() override;
 
 private:
@@ -81,16 +81,19 @@ private:
         std::vector<const ItemTrait*> items;
     };
 
-    void IndexDatabase(const ItemControlDatabase* database);
-    void IndexCarPart(CarPartTrait& part);
-    void IndexAmongAll(const ItemTrait& item);
+    // A catalogue made before its databases were filled is built on its first query.
+    void EnsureBuilt() const;
+    void Build() const;
+    void IndexDatabase(const ItemControlDatabase* database) const;
+    void IndexCarPart(CarPartTrait& part) const;
+    void IndexAmongAll(const ItemTrait& item) const;
 
     // Every key is an id in lower case.
     ItemDatabases _databases;
-    std::unordered_map<std::type_index, Kind> _indexByType;
-    std::unordered_set<std::string> _runtimeIndexedIds;
-    std::unordered_map<std::string, std::size_t> _indexAll;  // to the position in _allItems
-    std::vector<const ItemTrait*> _allItems;
+    mutable std::unordered_map<std::type_index, Kind> _indexByType;
+    mutable std::unordered_set<std::string> _runtimeIndexedIds;
+    mutable std::unordered_map<std::string, std::size_t> _indexAll;  // to the position in _allItems
+    mutable std::vector<const ItemTrait*> _allItems;
 };
 
 }  // namespace Talvoric::Service::Item

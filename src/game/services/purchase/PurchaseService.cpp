@@ -67,6 +67,8 @@ PurchaseResult PurchaseService::TryPurchase(const std::string& itemId, CurrencyT
     IPurchaseHandler* handler = FindHandler(*item);
     if (!handler) return PurchaseResult::Fail(ErrorCode::NoHandler, itemId);
 
+    // Payment, grant and record are stored together.
+    const SaveScope once(_save);
     const PurchaseContext context{ownerId, quantity, discountMultiplier, meta};
     std::string code;
     if (!handler->CanGrant(item, context, code) && !code.empty()) return Refuse(itemId, {code});
@@ -105,9 +107,6 @@ IPurchaseHandler* PurchaseService::FindHandler(const ItemTrait& item) const {
 
 std::optional<PurchaseService::Refusal> PurchaseService::PayWholePrice(const Price& price, const std::string& meta) {
     if (_economy->TrySpend(price, EconReason::Purchase, meta)) return std::nullopt;
-    for (const CurrencyAmount& total : TotalsByCurrency(price)) {
-        if (_economy->Get(total.id) < total.amount) return Refusal{ErrorCode::NotEnoughMoney, total};
-    }
     return Refusal{ErrorCode::NotEnoughMoney};
 }
 
@@ -122,7 +121,7 @@ std::optional<PurchaseService::Refusal> PurchaseService::PayOneCurrency(const It
         if (line.id != currency) continue;
         Log::Info("C id: {}", EnumName(line.id));
         Log::Info("C: {}", line.amount);
-        if (_economy->Get(currency) < line.amount) return Refusal{ErrorCode::NotEnoughMoney, line};
+        if (_economy->Get(currency) < line.amount) return Refusal{ErrorCode::NotEnoughMoney};
         chosen = &line;
     }
     if (!chosen) return Refusal{ErrorCode::CurrencyNotAvailable};
@@ -143,10 +142,9 @@ void PurchaseService::RecordOwnership(const std::string& itemId) {
 PurchaseResult PurchaseService::Refuse(const std::string& itemId, const Refusal& refusal) {
     const PurchaseResult result = PurchaseResult::Fail(refusal.code, itemId);
     if (!_bus) return result;
-    Signal::InsufficientCurrencySignal shortfall;
-    if (const auto& line = refusal.shortLine) shortfall = {line->id, line->amount, _economy->Get(line->id)};
     _bus->Publish(ItemPurchaseFailedSignal{itemId, refusal.code});
-    _bus->Publish(shortfall);
+    // It names no currency and no amounts, whatever was short.
+    _bus->Publish(Signal::InsufficientCurrencySignal{CurrencyType::Money, 0, 0});
     return result;
 }
 

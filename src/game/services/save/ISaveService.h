@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Quat.h"
 #include "game/services/ServiceLocator.h"
 #include "game/services/save/SaveData.h"
@@ -14,7 +15,7 @@ struct NamedOperation;
 
 inline const std::string DefaultSlot = "default";
 
-class ISaveService : public IDisposable {
+class ISaveService : public IDisposable, public engine::Tracked {
 public:
     // The live tree. Load replaces it, so ask again for it instead of keeping a branch.
     virtual SaveData& Data() = 0;
@@ -22,9 +23,15 @@ public:
     virtual bool IsDirty() const = 0;
 
     virtual void Load(const std::string& slot) = 0;
+    // Writes the file at once, unless a SaveScope is open: then the last scope to end writes it.
     virtual void SaveNow() = 0;
-    // Call after changing the tree; it writes the file at once.
+    // Call after changing the tree; it writes the file as SaveNow does.
     virtual void MarkDirty() = 0;
+    // Use a SaveScope rather than these.
+    virtual void HoldWrites() = 0;
+    virtual void ReleaseWrites() = 0;
+    // A write has failed and none has succeeded since: the player's progress is not being kept.
+    virtual bool WriteFailing() const = 0;
 
     // Owned items. Ids ignore case; there is one owner, so `ownerId` is never looked at.
     virtual bool isUse(const std::string& id) const = 0;
@@ -66,5 +73,25 @@ public:
     // The public operations by name, through which the purchase handlers grant items.
     virtual std::vector<NamedOperation> Operations();
 };
+
+// One player action, one write: while a scope is open the writes that are asked for are held back, and the last scope
+// to end makes them as one, also when it ends by an exception. What is published meanwhile is published as before.
+class [[nodiscard]] SaveScope {
+public:
+    explicit SaveScope(ISaveService* save);
+    SaveScope(SaveScope&& other) noexcept : _save(std::move(other._save)) {}
+    SaveScope& operator=(SaveScope&& other) noexcept;
+    ~SaveScope() { Close(); }
+
+    // Ends it early. Harmless when it has ended.
+    void Close() noexcept;
+
+private:
+    engine::Ref<ISaveService> _save;
+};
+
+// For an action whose consequences reach the save later in the same frame, such as a car that is set up once it stands
+// on the floor: its writes are held on until the frame has been drawn.
+void HoldWritesToEndOfFrame(ISaveService* save);
 
 }  // namespace Talvoric::Service::Save

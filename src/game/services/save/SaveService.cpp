@@ -43,6 +43,10 @@ SaveService::SaveService() {
 }
 
 void SaveService::Load(const std::string& slot) {
+    // What a held or a failed write was to store goes first. Should it fail again, the tree is newer than the file,
+    // and reading the file would lose what the player did.
+    if (std::exchange(_writeHeld, false) || _writeFailing) Write();
+    if (_writeFailing && FirstNotBlank(slot, DefaultSlot) == _activeSlot) return;
     EnsureFolderExists();
     _activeSlot = FirstNotBlank(slot, DefaultSlot);
     _slotFileUnreadable = false;
@@ -71,14 +75,38 @@ bool SaveService::TryReadTree(const std::string& path) {
 }
 
 void SaveService::SaveNow() {
+    if (_holds > 0) {
+        _writeHeld = true;
+    } else {
+        Write();
+    }
+}
+
+void SaveService::ReleaseWrites() {
+    if (_holds > 0 && --_holds == 0) WriteHeld();
+}
+
+void SaveService::WriteHeld() {
+    if (std::exchange(_writeHeld, false)) Write();
+}
+
+void SaveService::Dispose() {
+    _holds = 0;
+    _writeHeld = false;
+    Write();
+}
+
+// A failure is logged each time, and the player hears of it once until a write succeeds again.
+void SaveService::Write() {
     EnsureFolderExists();
     Data().updatedUnix = Clock::UtcNow().UnixSeconds();
     const std::string path = PathFor(_activeSlot);
     if (_slotFileUnreadable) _slotFileUnreadable = Files::Exists(path) && !Files::SetAside(path);
     if (!_slotFileUnreadable && Files::Write(path, ToJson(Data(), Json::Style::Indented))) {
-        _dirty = false;
+        _dirty = _writeFailing = false;
     } else {
         Log::Error("[SaveService] Save failed: {}\nPath: {}", Files::LastError(), path);
+        _writeFailing = true;
     }
 }
 
@@ -144,6 +172,7 @@ void SaveService::AddOwnedItem(const std::string& itemId, int inventoryFlag, int
 
 void SaveService::SetActiveVehicle(const std::string& vehicleId) {
     if (GetActiveVehicle() == vehicleId) return;
+    const SaveScope once(this);
     Data().profile.activeVehicleId = vehicleId;
     CarStarterKit::TryEnsureForActiveCar(*this, "SaveService");
     MarkDirty();
@@ -165,6 +194,8 @@ void SaveService::DeleteSlot(const std::string& slot) {
     if (Files::Exists(PathFor(slot)) && !Files::Delete(PathFor(slot))) {
         Log::Error("[SaveService] DeleteSlot failed: {}", Files::LastError());
     } else if (slot == _activeSlot) {
+        // The tree of the deleted slot is replaced, not written back.
+        _writeHeld = _writeFailing = false;
         Load(DefaultSlot);
     }
 }

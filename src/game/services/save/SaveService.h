@@ -19,6 +19,9 @@ public:
     void Load(const std::string& slot) override;
     void SaveNow() override;
     void MarkDirty() override;
+    void HoldWrites() override { ++_holds; }
+    void ReleaseWrites() override;
+    bool WriteFailing() const override { return _writeFailing; }
 
     bool isUse(const std::string& id) const override;
     bool isInventory(const std::string& id) const override;
@@ -43,10 +46,14 @@ public:
                              const std::string& secondaryOptionId) override;
 
     std::vector<NamedOperation> Operations() override;
-    void Dispose() override { SaveNow(); }
+    // Writes at once, whatever is held: nothing will release it now.
+    void Dispose() override;
 
 private:
     bool TryReadTree(const std::string& path);
+    void Write();
+    // Makes a write that a scope holds back before anything replaces the tree it would write.
+    void WriteHeld();
     const ItemState* GetItemState(const std::string& id) const;
     ItemState* GetItemState(const std::string& id);
     ItemState* GetOrCreateItemState(const std::string& id);
@@ -58,6 +65,9 @@ private:
     std::string _activeSlot = DefaultSlot;
     bool _dirty = false;
     bool _slotFileUnreadable = false;  // the slot's file must be moved aside before anything takes its place
+    int _holds = 0;                    // scopes open
+    bool _writeHeld = false;           // asked for while a scope was open
+    bool _writeFailing = false;        // since the last write that succeeded
 };
 
 }  // namespace Talvoric::Service::Save

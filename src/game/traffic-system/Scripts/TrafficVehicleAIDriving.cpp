@@ -96,8 +96,6 @@ void TrafficVehicleAI::Tick() {
     Hazard();
     CheckEndReached();
     aiState.parked = aiState.braking && SpeedInKph() < ParkedBelowKph;
-    // Nobody starts giving way to a parked vehicle, and nobody may go on doing so: it may be waiting for them.
-    if (aiState.parked && !yieldingVehicles.empty()) WithdrawFrontSensor();
     if (Manager().enableDebug && vehicleText) UpdateDebugText();
 }
 

@@ -40,9 +40,9 @@ void AllCamera::Init() {
     if (!manager || !manager->vc) return CallAfter(RetryDelay, [this] { Init(); });
     rb = manager->rigi;
     vc = manager->vc;
-    const auto mounts = vc->GetInChildren<CarCamera>();
+    mounts = vc->GetInChildren<CarCamera>();
     activeTarget = mounts && mounts->cameraOffset ? *mounts->cameraOffset : vc->transform();
-    restingOrbit = mounts ? mounts->restingOrbit : Vec3{};
+    // Found anew on the next frame: the one of a vehicle the player has left would frame its drift.
     driftHelper = nullptr;
     cameraComponent = GetInChildren<Camera>();
     wheels = vc->wheels;
@@ -53,20 +53,6 @@ void AllCamera::Init() {
     currentHitDistance = transOffset.Length();
     collisionLayerMask &= ~LayerBit(vehicle_layers::Trailer);
     isInit = true;
-    OnEnable();
-}
-
-// Takes up its place behind the vehicle at once, instead of swinging in from wherever it was last used.
-void AllCamera::OnEnable() {
-    if (!isInit || !vc || !rb) return;
-    lastPosition = rb->Position();
-    GetAcc(lastPosition);
-    speedDirection = vc->transform().Forward();
-    velesityTarget->SetRotation(WantedHeading());
-}
-
-Quat AllCamera::WantedHeading() const {
-    return Quat::LookRotation(speedDirection) * Quat::Euler(restingOrbit + Vec3{offsetY, offsetX, 0});
 }
 
 bool AllCamera::IsUI() const {
@@ -102,7 +88,7 @@ void AllCamera::OnLateUpdate() {
     FollowMotion();
     SetFieldOfView();
     SuspansionTravel();
-    const float aimHeight = aimNaturelPos + accSmooth * Span(aimMinMax);
+    const float aimHeight = (aimNaturelPos + accSmooth * Span(aimMinMax)) * (mounts ? mounts->framing : 1);
     const Vec3 offset = isActiveCollision ? AvoidWalls(WantedOffset(), aimHeight) : WantedOffset();
     RiseOverTrailer(offset);
     Place(offset, aimHeight);
@@ -136,11 +122,11 @@ void AllCamera::Orbit() {
 void AllCamera::FollowMotion() {
     const Ref<CameraManager>& manager = CameraManager::Instance;
     if (!driftHelper && manager && manager->target) driftHelper = manager->target->object().Get<DriftHelper>();
-    Approach(driftNormalize, driftHelper ? driftHelper->driftAngle / FullDriftAngle : 0, driftSmoothTime);
+    if (driftHelper) Approach(driftNormalize, driftHelper->driftAngle / FullDriftAngle, driftSmoothTime);
     const float pace = vc->Speed() * KmhPerMetrePerSecond / FullSpeedKmh;
     speedShare = MoveTowards(speedShare, pace, speedSmoothTime * Time::Delta());
     if (speedDirection != Vec3::Zero) {
-        const Quat wanted = WantedHeading();
+        const Quat wanted = Quat::LookRotation(speedDirection) * Quat::Euler(offsetY, offsetX, 0);
         velesityTarget->SetRotation(Slerp(velesityTarget->Rotation(), wanted, targetRotateSmooth * Time::Delta()));
     }
     Approach(accSmooth, accCurrent, accSmoothTime);
@@ -166,15 +152,15 @@ void AllCamera::SuspansionTravel() {
 Vec3 AllCamera::WantedOffset() const {
     const Vec3 swing = (maxOffset - minOffset) * accSmooth + maxOffsetSpeed * speedShare;
     const float lift = suspensionTravelMultipler * (suspensionTravelSmooth - 0.5f);
-    return transOffset + Vec3{0, lift - swing.y, -swing.z};
+    const Vec3 offset = transOffset + Vec3{0, lift - swing.y, -swing.z};
+    return mounts ? offset * mounts->framing + Vec3::Up * mounts->framingRise : offset;
 }
 
 Vec3 AllCamera::AvoidWalls(Vec3 offset, float aimHeight) {
     const Vec3 origin = velesityTarget->Position() + Vec3::Up * aimHeight;
     const Vec3 way = velesityTarget->ToWorldPoint(offset) - origin;
     float distance = way.Length(), upwardShift = 0;
-    if (const auto hit =
-            Physics::SphereCast({origin, way}, cameraRadius, distance, {collisionLayerMask, Triggers::Ignore})) {
+    if (const auto hit = Physics::SphereCast({origin, way}, cameraRadius, distance, {collisionLayerMask})) {
         const float free = std::max(hit->distance, minCameraDistance);
         upwardShift = collisionUpwardShift * (1 - free / distance);
         distance = free;

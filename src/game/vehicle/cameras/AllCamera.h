@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "game/vehicle/VehicleFwd.h"
 
+class CarCamera;
 class DriftHelper;
 
 // Whatever is called a smooth time or a smooth is a rate, in 1/s. Offsets are in metres, in the pivot's axes.
@@ -44,13 +45,11 @@ public:
     void SuspansionTravel();
     float speedNormalize() const { return speedShare; }
 
-    void OnEnable() override;
     void OnPhysicsStep() override;
     void OnLateUpdate() override;
 
 private:
     void Orbit();
-    engine::Quat WantedHeading() const;
     void FollowMotion();
     void SetFieldOfView();
     engine::Vec3 WantedOffset() const;
@@ -65,11 +64,11 @@ private:
     std::vector<engine::Ref<vehicle_physics::Wheel>> wheels;
     engine::Ref<engine::Camera> cameraComponent;
     engine::Ref<engine::Transform> velesityTarget, activeTarget;
+    engine::Ref<CarCamera> mounts;
     engine::Vec3 velocity, acceleration, lastVelocity, lastPosition, speedDirection;
     float accCurrent = 0, accSmooth = 0, suspensionTravel = 0, suspensionTravelSmooth = 0;
     float driftNormalize = 0, speedShare = 0;
     float offsetX = 0, offsetY = 0, mouseX = 0, mouseY = 0;
-    engine::Vec3 restingOrbit;
     engine::Vec2 firstPose;
     bool mouseStartIsUI = false;  // the drag began off the interface
     bool cameraRestart = false;   // there was a drag just now

@@ -12,7 +12,9 @@ class CarCamera : public engine::Component {
 public:
     std::vector<engine::Ref<engine::Transform>> cameraPoints;
     engine::Ref<engine::Transform> cameraOffset;  // what the chase cameras follow in place of the root
-    engine::Vec3 restingOrbit;                    // Euler degrees by which they stand round from straight behind
+    // For a vehicle much larger than a car, the chase cameras stand this many times as far off and as high, and then
+    // higher still by `framingRise` metres, to look down over it.
+    float framing = 1, framingRise = 0;
 };
 
 // Copies another object's pose.

@@ -1,6 +1,5 @@
 #include "game/vehicle/cameras/ChaseFollowCamera.h"
 
-#include "engine/core/App.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
@@ -15,6 +14,7 @@ constexpr float SmallestDrag = 0.001f, BoostedBelow = 25;  // pixels a frame
 constexpr float TouchGain = 1.25f;
 constexpr float SmallestScroll = 0.01f, SlowestFollow = 0.01f;
 constexpr float TinySquare = 1e-6f, SmallestFlatSquare = 0.01f;
+constexpr float SmallestSlipRange = 0.0001f;  // degrees
 
 // The share of the remaining way that is covered in this time.
 float Decay(float rate, float dt) {
@@ -74,12 +74,10 @@ void ChaseFollowCamera::OnLateUpdate() {
     const bool pressed = pointer.IsPressed();
     if (inputLocked || (pressed && blockWhenPointerOverUI && ui::IsPointerOverUi(pointer.id))) {
         ResetInputState();
-        // A thumb rests on a pedal for most of a drive, and the slide must stay in view meanwhile.
-        if (!inputLocked) SwingWithSlip(dt);
         return Follow(dt);
     }
     if (pressed) {
-        Drag(pointer.position, dt);
+        Drag(pointer, dt);
     } else {
         lastPointer.reset();
         _sinceRelease += dt;
@@ -90,12 +88,12 @@ void ChaseFollowCamera::OnLateUpdate() {
     Follow(dt);
 }
 
-void ChaseFollowCamera::Drag(Vec2 position, float dt) {
-    const Vec2 delta = position - lastPointer.value_or(position);
-    lastPointer = position;
+void ChaseFollowCamera::Drag(const Touch& pointer, float dt) {
+    const Vec2 delta = pointer.position - lastPointer.value_or(pointer.position);
+    lastPointer = pointer.position;
     if (delta.Length() <= SmallestDrag) return;
-    const float gain =
-        sensitivity * Lerp(microBoost, 1, delta.Length() / BoostedBelow) * (App::isMobile ? TouchGain : 1);
+    const bool finger = pointer.id != Input::MouseTouchId;
+    const float gain = sensitivity * Lerp(microBoost, 1, delta.Length() / BoostedBelow) * (finger ? TouchGain : 1);
     const float limit = dt * maxDegreesPerSecond;
 
     float yawStep = allowYaw ? yawMultiplier * Clamp(delta.x * gain, -limit, limit) : 0;
@@ -138,7 +136,7 @@ void ChaseFollowCamera::SwingWithSlip(float dt) {
         const float slip = SignedYawDeg(heading, travel);
         wanted = Clamp(slip * slipToYawGain, -maxSlipYaw, maxSlipYaw);
         if (std::abs(wanted) >= std::abs(_reactionYawAdd)) {
-            rate = Lerp(alignReturnSpeed, slipCatchSpeed, std::abs(slip) / std::max(maxSlipAngle, TinySquare));
+            rate = Lerp(alignReturnSpeed, slipCatchSpeed, std::abs(slip) / std::max(maxSlipAngle, SmallestSlipRange));
         }
     }
     _reactionYawAdd = Lerp(_reactionYawAdd, wanted, Decay(rate, dt));

@@ -6,6 +6,10 @@
 #include "engine/core/Component.h"
 #include "game/vehicle/VehicleFwd.h"
 
+namespace engine {
+struct Touch;
+}
+
 // Angles are in degrees, lengths in metres, and smooths and speeds are rates in 1/s. It runs in real time.
 class ChaseFollowCamera : public engine::Component {
 public:
@@ -51,7 +55,7 @@ public:
     void OnLateUpdate() override;
 
 private:
-    void Drag(engine::Vec2 position, float dt);
+    void Drag(const engine::Touch& pointer, float dt);
     void Zoom(float dt);
     void ReturnToDefault(float dt);
     void SwingWithSlip(float dt);

@@ -52,8 +52,8 @@ void FollowCamera::OnLateUpdate() {
 Vec3 FollowCamera::Unobstructed(Vec3 wanted) const {
     const Vec3 way = wanted - pivot;
     if (way.Length() <= ShortestCast) return wanted;
-    const auto hit = Physics::SphereCast({pivot, way}, collisionRadius, way.Length(),
-                                         {obstructionMask, Triggers::Ignore, body.Get()});
+    const auto hit =
+        Physics::SphereCast({pivot, way}, collisionRadius, way.Length(), {obstructionMask, Triggers::Ignore});
     return hit ? pivot + way.Normalized() * std::max(minDistance, hit->distance - WallGap) : wanted;
 }
 

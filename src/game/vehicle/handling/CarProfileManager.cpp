@@ -253,6 +253,8 @@ void CarProfileManager::SetNewEngineSound(const CarPhysicsProfile& profile) {
     Instantiate(mufflerCrackle, sound);
     if (profile.forcedInductionType == Induction::Supercharger) Instantiate(superCharger, sound);
     if (profile.forcedInductionType == Induction::Turbo) Instantiate(turboCharger, sound);
+    // Silent from the start while the engine is off, rather than heard for a frame until the next update.
+    UpdateEngineSound();
 }
 
 void CarProfileManager::OnUpdate() {

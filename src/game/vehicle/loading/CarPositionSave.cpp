@@ -59,19 +59,14 @@ bool CarPositionSave::MaySave() const {
 }
 
 void CarPositionSave::SaveLastPoint() {
-    if (!isInit) return;
+    if (!MaySave()) return;
     CallAfter(SaveInterval, [this] { SaveLastPoint(); });
-    if (IsDriving()) drivenPose = transform().WorldPose();
-    if (MaySave()) SaveIfDriving();
-}
-
-bool CarPositionSave::IsDriving() const {
-    const bool grounded = std::all_of(wcs.begin(), wcs.end(), [](const auto& wheel) { return wheel->IsGrounded(); });
-    return grounded && !isHit && vc->Speed() * KmhPerMetrePerSecond >= SlowestSavedKmh;
+    SaveIfDriving();
 }
 
 void CarPositionSave::SaveIfDriving() const {
-    if (!IsDriving()) return;
+    const bool grounded = std::all_of(wcs.begin(), wcs.end(), [](const auto& wheel) { return wheel->IsGrounded(); });
+    if (!grounded || isHit || vc->Speed() * KmhPerMetrePerSecond < SlowestSavedKmh) return;
     Data::SaveData(LastPoint(transform().Position()), PositionKey());
     Data::SaveData(LastPoint(transform().Euler()), RotationKey());
 }
@@ -80,24 +75,11 @@ void CarPositionSave::OnDestroy() {
     if (MaySave()) SaveIfDriving();
 }
 
-// A level or a first drive has no stored pose of its own: the one stored by free drive could lie anywhere on the map.
+// In every kind of game, also in a level: the pose is the one free drive stored for this map, if any.
 void CarPositionSave::RestartCar() {
     rb->SetKinematic(true);
     CallAfter(RestartDelay, [this] {
         rb->SetKinematic(false);
-        if (drivenPose) {
-            transform().SetPose(*drivenPose);
-        } else if (MaySave() && HasSavedPosition()) {
-            MoveToSavedPose(transform());
-        } else {
-            RightWhereItIs();
-        }
-        rb->SetVelocity({});
-        rb->SetAngularVelocity({});
+        MoveToSavedPose(transform());
     });
-}
-
-void CarPositionSave::RightWhereItIs() {
-    constexpr float Lift = 0.5f;  // m, to clear the kerb or the wheels it lay on
-    transform().SetPose({transform().Position() + Vec3::Up * Lift, Quat::Euler(0, transform().Euler().y, 0)});
 }

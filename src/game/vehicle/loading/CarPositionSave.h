@@ -1,7 +1,5 @@
-// Remembers where the car was last driven, in free drive also for the next visit, and puts it back there.
+// Remembers where the car was last driven in free drive, and puts it back there.
 #pragma once
-
-#include <optional>
 
 #include "engine/core/Component.h"
 #include "game/vehicle/VehicleFwd.h"
@@ -29,8 +27,6 @@ public:
     engine::Ref<engine::Rigidbody> rb;
     std::vector<engine::Ref<vehicle_physics::Wheel>> wcs;
     bool isHit = false;  // in lasting contact
-    // Where it was last driven on all its wheels during this visit, in any kind of game.
-    std::optional<engine::Pose> drivenPose;
 
     // On the running map.
     static bool HasSavedPosition();
@@ -49,7 +45,5 @@ public:
 
 private:
     bool MaySave() const;
-    bool IsDriving() const;
     void SaveIfDriving() const;
-    void RightWhereItIs();
 };

@@ -39,7 +39,8 @@ std::vector<Group> TakeGroups(const Object& root, const std::vector<std::string>
     return groups;
 }
 
-// The sources' normals are kept: worked out anew, they would show every cut between panels.
+// The normals are worked out anew over the merged mesh; its bounds follow its vertices by themselves, and the engine's
+// vertices carry no tangents.
 MeshPtr Merge(const Object& root, const Group& group, const std::string& namePrefix) {
     const Mat4 toRoot = root.transform().Matrix().Inverse();
     std::vector<CombineEntry> entries;
@@ -47,6 +48,7 @@ MeshPtr Merge(const Object& root, const Group& group, const std::string& namePre
     for (const auto& source : group.sources) entries.push_back({source->mesh, toRoot * source->transform().Matrix()});
     const MeshPtr merged = Mesh::Combine(entries);
     merged->name = namePrefix + group.keyword;
+    merged->RecalculateNormals();
     return merged;
 }
 

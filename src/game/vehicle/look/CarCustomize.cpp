@@ -86,15 +86,18 @@ void CarCustomize::Init(CarLoadType loadType) {
     }
     carDatas = Get<CarDatas>();
     const Look& catalogueLook = carDatas->data.defaultCustomizeData;
-    savedData = Wearable(Data::LoadData(LookKey + Data::CurrentCarID(), catalogueLook));
+    const std::string lookKey = LookKey + Data::CurrentCarID();
+    const bool stored = Prefs::Has(lookKey);
+    const auto catalogueCopy = std::make_shared<Look>(catalogueLook);
+    const bool fromRecord = stored || IsOwnedCar(loadType);
+    savedData = fromRecord ? std::make_shared<Look>(Wearable(Data::LoadData(lookKey, catalogueLook))) : catalogueCopy;
     // A show car must not seed the record of the player's car, which is another model.
     const std::string ownedKey = OwnedPartsKey + Data::CurrentCarID();
-    if (IsOwnedCar(loadType) && !Prefs::Has(ownedKey)) Data::SaveData(Owned(savedData), ownedKey);
-    currentData = IsOwnedCar(loadType) ? savedData : catalogueLook;
+    if (IsOwnedCar(loadType) && !Prefs::Has(ownedKey)) Data::SaveData(Owned(*savedData), ownedKey);
+    currentData = IsOwnedCar(loadType) ? std::make_shared<Look>(*savedData) : catalogueCopy;
     SetProMaterials();
     ForceShowData();
-    if (!IsOwnedCar(loadType) && !Prefs::Has(LookKey + Data::CurrentCarID())) savedData = currentData;
-    LoadCarCustomize(currentData);
+    LoadCarCustomize(*currentData);
 }
 
 Look CarCustomize::Wearable(Look look) const {
@@ -125,18 +128,18 @@ Look CarCustomize::Wearable(Look look) const {
 
 void CarCustomize::ForceShowData() {
     if (carDatas->data.showData.empty()) return;
-    const int oldFront = currentData.fFender, oldRear = currentData.rFender;
+    const int oldFront = currentData->fFender, oldRear = currentData->rFender;
     for (const auto& forced : carDatas->data.showData) {
         for (const Slot& slot : SlotsOf(forced.type, {})) {
-            if (slot.variants) currentData.*slot.fitted = forced.index;
+            if (slot.variants) (*currentData).*slot.fitted = forced.index;
         }
     }
     ShiftOffsetsWithFenders(oldFront, oldRear);
 }
 
 void CarCustomize::ShiftOffsetsWithFenders(int oldFront, int oldRear) {
-    const float front = FrontWheelOffset() + OffsetChange(frontFenderOffsets, oldFront, currentData.fFender);
-    const float rear = RearWheelOffset() + OffsetChange(rearFenderOffsets, oldRear, currentData.rFender);
+    const float front = FrontWheelOffset() + OffsetChange(frontFenderOffsets, oldFront, currentData->fFender);
+    const float rear = RearWheelOffset() + OffsetChange(rearFenderOffsets, oldRear, currentData->rFender);
     SetFrontWheelOffset(Clamp(front, wheelOffsetMin, wheelOffsetMax));
     SetRearWheelOffset(Clamp(rear, wheelOffsetMin, wheelOffsetMax));
 }
@@ -164,13 +167,13 @@ void CarCustomize::LoadCarCustomize(Look look) {
 }
 
 void CarCustomize::SetDefault() {
-    currentData = savedData;
-    LoadCarCustomize(currentData);
+    currentData = std::make_shared<Look>(*savedData);
+    LoadCarCustomize(*currentData);
 }
 
 void CarCustomize::SaveData() {
-    savedData = currentData;
-    Data::SaveData(currentData, LookKey + Data::CurrentCarID());
+    savedData = std::make_shared<Look>(*currentData);
+    Data::SaveData(*currentData, LookKey + Data::CurrentCarID());
 }
 
 void CarCustomize::SetProMaterials() const {
@@ -185,10 +188,10 @@ void CarCustomize::SetProMaterialsBodyColor() const {
 
 void CarCustomize::SetBodyColor(Color bodyColor, Color bodyColor2, Vec2 UV, int materialIndex) {
     const auto& finish = carCustomizeSetting->materialTypes.at(materialIndex);
-    currentData.bodyColor = bodyColor;
-    currentData.bodyColor2 = bodyColor2;
-    currentData.bodyMaterialIndex = materialIndex;
-    currentData.bodyUV = UV;
+    currentData->bodyColor = bodyColor;
+    currentData->bodyColor2 = bodyColor2;
+    currentData->bodyMaterialIndex = materialIndex;
+    currentData->bodyUV = UV;
     for (const ProMatEntry& entry : bodyMaterials) {
         ProMaterial& paint = entry->proMat;
         paint.Face_Color_1 = bodyColor;
@@ -208,13 +211,13 @@ Vec2 CarCustomize::BodyMaterialUV() const {
 
 void CarCustomize::SetBodyTexture(int index) {
     const TexturePtr& pattern = carCustomizeSetting->carFaceTexture.at(index).carFaceTexture;
-    currentData.BodyTextureIndex = index;
+    currentData->BodyTextureIndex = index;
     for (const ProMatEntry& entry : bodyMaterials) entry->proMat.Face = pattern;
     SetProMaterialsBodyColor();
 }
 
 void CarCustomize::SetBodyVinils(int index) {
-    currentData.VinilsTextureIndex = index;
+    currentData->VinilsTextureIndex = index;
     currentVinilHandle.Release();
     TexturePtr skin;
     if (InRange(vinils, index - 1)) {
@@ -229,11 +232,11 @@ void CarCustomize::SetBodyVinils(int index) {
 }
 
 Color CarCustomize::GlassMat() const {
-    return glassMat ? glassMat->MainColor() : currentData.glassColor.GetColor();
+    return glassMat ? glassMat->MainColor() : currentData->glassColor.GetColor();
 }
 
 void CarCustomize::SetGlassMat(Color color) {
-    currentData.glassColor = color;
+    currentData->glassColor = color;
     if (glassMat) glassMat->SetMainColor(color.WithAlpha(glassMat->MainColor().a));
 }
 
@@ -258,12 +261,12 @@ Color CarCustomize::RearRimColor() const {
 }
 
 void CarCustomize::SetFrontCalliperColor(Color color) {
-    currentData.frontCalliperColor = color;
+    currentData->frontCalliperColor = color;
     if (!wheelsHelper->stockWheel) wheelsHelper->frontCalliperMat->SetColor("_Face_Color_1", color);
 }
 
 void CarCustomize::SetRearCalliperColor(Color color) {
-    currentData.backCalliperColor = color;
+    currentData->backCalliperColor = color;
     if (!wheelsHelper->stockWheel) wheelsHelper->rearCalliperMat->SetColor("_Face_Color_1", color);
 }
 
@@ -277,116 +280,116 @@ void CarCustomize::PaintRim(Material& rim, Color color, int materialIndex) const
 
 void CarCustomize::SetFrontRimColor(Color color, int materialIndex) {
     if (wheelsHelper->frontRimMat) PaintRim(*wheelsHelper->frontRimMat, color, materialIndex);
-    currentData.frontRimColor = color;
-    currentData.frontWheelMaterialIndex = materialIndex;
+    currentData->frontRimColor = color;
+    currentData->frontWheelMaterialIndex = materialIndex;
 }
 
 void CarCustomize::SetRearRimColor(Color color, int materialIndex) {
     if (wheelsHelper->rearRimMat) PaintRim(*wheelsHelper->rearRimMat, color, materialIndex);
-    currentData.backRimColor = color;
-    currentData.rearWheelMaterialIndex = materialIndex;
+    currentData->backRimColor = color;
+    currentData->rearWheelMaterialIndex = materialIndex;
 }
 
 void CarCustomize::FitFrontWheels() {
-    wheelsHelper->ChangeFrontWheel(currentData.frontRimIndex, currentData.frontTiresType);
-    SetFrontRimColor(currentData.frontRimColor.GetColor(), currentData.frontWheelMaterialIndex);
+    wheelsHelper->ChangeFrontWheel(currentData->frontRimIndex, currentData->frontTiresType);
+    SetFrontRimColor(currentData->frontRimColor.GetColor(), currentData->frontWheelMaterialIndex);
 }
 
 void CarCustomize::FitRearWheels() {
-    wheelsHelper->ChangeBackWheel(currentData.backRimIndex, currentData.backTiresType);
-    SetRearRimColor(currentData.backRimColor.GetColor(), currentData.rearWheelMaterialIndex);
+    wheelsHelper->ChangeBackWheel(currentData->backRimIndex, currentData->backTiresType);
+    SetRearRimColor(currentData->backRimColor.GetColor(), currentData->rearWheelMaterialIndex);
 }
 
 void CarCustomize::SetWheelTypeFront(int index) {
-    currentData.frontTiresType = index;
+    currentData->frontTiresType = index;
     FitFrontWheels();
 }
 
 void CarCustomize::SetWheelTypeBack(int index) {
-    currentData.backTiresType = index;
+    currentData->backTiresType = index;
     FitRearWheels();
 }
 
 void CarCustomize::SetRimsTypeFront(int index) {
-    currentData.frontRimIndex = index;
+    currentData->frontRimIndex = index;
     FitFrontWheels();
 }
 
 void CarCustomize::SetRimsTypeBack(int index) {
-    currentData.backRimIndex = index;
+    currentData->backRimIndex = index;
     FitRearWheels();
 }
 
 void CarCustomize::SetWheelColorFront(Color color) {
-    currentData.wheelColorFront = color;
+    currentData->wheelColorFront = color;
     wheelsHelper->SetWheelColor(color, WheelColorRear());
 }
 
 void CarCustomize::SetWheelColorRear(Color color) {
-    currentData.wheelColorRear = color;
+    currentData->wheelColorRear = color;
     wheelsHelper->SetWheelColor(WheelColorFront(), color);
 }
 
 void CarCustomize::SetRimOffsetFront(float offset) {
-    currentData.frontRimOffset = offset;
+    currentData->frontRimOffset = offset;
     wheelsHelper->SetRimOffset(offset, RimOffsetBack());
 }
 
 void CarCustomize::SetRimOffsetBack(float offset) {
-    currentData.backRimOffset = offset;
+    currentData->backRimOffset = offset;
     wheelsHelper->SetRimOffset(RimOffsetFront(), offset);
 }
 
 void CarCustomize::SetRimSizeFront(float size) {
-    currentData.frontRimSize = size;
+    currentData->frontRimSize = size;
     wheelsHelper->SetRimSize(size, RimSizeBack());
 }
 
 void CarCustomize::SetRimSizeBack(float size) {
-    currentData.backRimSize = size;
+    currentData->backRimSize = size;
     wheelsHelper->SetRimSize(RimSizeFront(), size);
 }
 
 void CarCustomize::SetFrontWheelOffset(float offset) {
-    currentData.frontWheelOffset = offset;
+    currentData->frontWheelOffset = offset;
     wheelsHelper->ChangeFrontWheelOffset(offset);
 }
 
 void CarCustomize::SetRearWheelOffset(float offset) {
-    currentData.rearWheelOffset = offset;
+    currentData->rearWheelOffset = offset;
     wheelsHelper->ChangeRearWheelOffset(offset);
 }
 
 void CarCustomize::SetFrontWheelCamber(float degrees) {
-    currentData.frontWheelCamber = degrees;
+    currentData->frontWheelCamber = degrees;
     wheelsHelper->ChangeFrontWheelCamber(degrees);
 }
 
 void CarCustomize::SetRearWheelCamber(float degrees) {
-    currentData.rearWheelCamber = degrees;
+    currentData->rearWheelCamber = degrees;
     wheelsHelper->ChangeRearWheelCamber(degrees);
 }
 
 void CarCustomize::SetPart(Part partType, int index) {
-    const int oldFront = currentData.fFender, oldRear = currentData.rFender;
+    const int oldFront = currentData->fFender, oldRear = currentData->rFender;
     const bool wholeKit = partType == Part::FULL_BODY;
     for (const Slot& slot : Slots) {
         if (!slot.variants || (slot.type != partType && !wholeKit)) continue;
         ShowOnly(this->*slot.variants, index);
-        currentData.*slot.fitted = index;
+        (*currentData).*slot.fitted = index;
     }
-    if (wholeKit) currentData.fullBody = index;
+    if (wholeKit) currentData->fullBody = index;
     if (wholeKit || partType == Part::FRONT_FENDER || partType == Part::REAR_FENDER) {
         ShiftOffsetsWithFenders(oldFront, oldRear);
     }
 }
 
 Owned CarCustomize::LoadOwnedParts() const {
-    return Data::LoadData(OwnedPartsKey + Data::CurrentCarID(), Owned(savedData));
+    return Data::LoadData(OwnedPartsKey + Data::CurrentCarID(), Owned(*savedData));
 }
 
 void CarCustomize::UsePart(Part partType, int index, std::optional<WheelSelectType> axle) {
-    for (const Slot& slot : SlotsOf(partType, axle)) currentData.*slot.fitted = index;
+    for (const Slot& slot : SlotsOf(partType, axle)) (*currentData).*slot.fitted = index;
     SaveData();
 }
 
@@ -403,30 +406,30 @@ bool CarCustomize::IsHavePart(Part partType, int index, WheelSelectType axle) co
 }
 
 bool CarCustomize::IsUsed(Part partType, int index, std::optional<WheelSelectType> axle) const {
-    return HoldsForEach(SlotsOf(partType, axle), [&](const Slot& slot) { return savedData.*slot.fitted == index; });
+    return HoldsForEach(SlotsOf(partType, axle), [&](const Slot& slot) { return (*savedData).*slot.fitted == index; });
 }
 
 bool CarCustomize::IsColorChange(CustomizeColorType type, Color color, Color color2) const {
     using enum ::CustomizeColorType;
     switch (type) {
-        case BODY: return Differs(color, savedData.bodyColor);
-        case BODY2: return Differs(color2, savedData.bodyColor2);
-        case RIM: return Differs(color, savedData.frontRimColor) || Differs(color2, savedData.backRimColor);
+        case BODY: return Differs(color, savedData->bodyColor);
+        case BODY2: return Differs(color2, savedData->bodyColor2);
+        case RIM: return Differs(color, savedData->frontRimColor) || Differs(color2, savedData->backRimColor);
         case CALLIPER:
-            return Differs(color, savedData.frontCalliperColor) || Differs(color2, savedData.backCalliperColor);
-        case WHEEL: return Differs(color, savedData.wheelColorFront) || Differs(color2, savedData.wheelColorRear);
-        case GLASS: return SerilizeColor(color) != savedData.glassColor;
+            return Differs(color, savedData->frontCalliperColor) || Differs(color2, savedData->backCalliperColor);
+        case WHEEL: return Differs(color, savedData->wheelColorFront) || Differs(color2, savedData->wheelColorRear);
+        case GLASS: return SerilizeColor(color) != savedData->glassColor;
         default: return false;
     }
 }
 
 bool CarCustomize::IsColor2Change(Color color1, Color color2) const {
-    if (Differs(color1, savedData.bodyColor) && !Differs(color2, color1)) return false;
-    return Differs(color2, savedData.bodyColor2);
+    if (Differs(color1, savedData->bodyColor) && !Differs(color2, color1)) return false;
+    return Differs(color2, savedData->bodyColor2);
 }
 
 bool CarCustomize::IsMatIndexChange(CustomizeColorType type, int index) const {
-    if (type == CustomizeColorType::BODY) return index != savedData.bodyMaterialIndex;
+    if (type == CustomizeColorType::BODY) return index != savedData->bodyMaterialIndex;
     return type == CustomizeColorType::RIM &&
-           (index != savedData.frontWheelMaterialIndex || index != savedData.rearWheelMaterialIndex);
+           (index != savedData->frontWheelMaterialIndex || index != savedData->rearWheelMaterialIndex);
 }

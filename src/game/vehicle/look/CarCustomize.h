@@ -31,7 +31,9 @@ public:
     std::vector<std::string> vinils;  // texture keys
     engine::Ref<engine::Renderer> glassMeshRenderer;
     CarCustomizeSetting* carCustomizeSetting = nullptr;
-    CarCustomizeData currentData, savedData;
+    // Two objects, except on a show car or a level's car with nothing stored: there both name one look, so that
+    // what it previews counts as saved.
+    std::shared_ptr<CarCustomizeData> currentData = std::make_shared<CarCustomizeData>(), savedData = currentData;
     engine::Ref<WheelsHelper> wheelsHelper;
     std::vector<float> frontFenderOffsets{0, 0, 0, 0}, rearFenderOffsets{0, 0, 0, 0};
     float wheelOffsetMin = -0.1f, wheelOffsetMax = 0.8f;
@@ -42,22 +44,22 @@ public:
     void SetDefault();
     void SaveData();
 
-    float RimOffsetFront() const { return currentData.frontRimOffset; }
-    float RimOffsetBack() const { return currentData.backRimOffset; }
-    float RimSizeFront() const { return currentData.frontRimSize; }
-    float RimSizeBack() const { return currentData.backRimSize; }
-    float FrontWheelOffset() const { return currentData.frontWheelOffset; }
-    float RearWheelOffset() const { return currentData.rearWheelOffset; }
-    float FrontWheelCamber() const { return currentData.frontWheelCamber; }
-    float RearWheelCamber() const { return currentData.rearWheelCamber; }
-    int BodyTexture() const { return currentData.BodyTextureIndex; }
-    int BodyVinils() const { return currentData.VinilsTextureIndex; }
-    int WheelTypeFront() const { return currentData.frontTiresType; }
-    int WheelTypeBack() const { return currentData.backTiresType; }
-    int RimsTypeFront() const { return currentData.frontRimIndex; }
-    int RimsTypeBack() const { return currentData.backRimIndex; }
-    engine::Color WheelColorFront() const { return currentData.wheelColorFront.GetColor(); }
-    engine::Color WheelColorRear() const { return currentData.wheelColorRear.GetColor(); }
+    float RimOffsetFront() const { return currentData->frontRimOffset; }
+    float RimOffsetBack() const { return currentData->backRimOffset; }
+    float RimSizeFront() const { return currentData->frontRimSize; }
+    float RimSizeBack() const { return currentData->backRimSize; }
+    float FrontWheelOffset() const { return currentData->frontWheelOffset; }
+    float RearWheelOffset() const { return currentData->rearWheelOffset; }
+    float FrontWheelCamber() const { return currentData->frontWheelCamber; }
+    float RearWheelCamber() const { return currentData->rearWheelCamber; }
+    int BodyTexture() const { return currentData->BodyTextureIndex; }
+    int BodyVinils() const { return currentData->VinilsTextureIndex; }
+    int WheelTypeFront() const { return currentData->frontTiresType; }
+    int WheelTypeBack() const { return currentData->backTiresType; }
+    int RimsTypeFront() const { return currentData->frontRimIndex; }
+    int RimsTypeBack() const { return currentData->backRimIndex; }
+    engine::Color WheelColorFront() const { return currentData->wheelColorFront.GetColor(); }
+    engine::Color WheelColorRear() const { return currentData->wheelColorRear.GetColor(); }
     engine::Color GlassMat() const;
     // These four are white on a car with stock wheels.
     engine::Color FrontCalliperColor() const;
@@ -103,7 +105,7 @@ public:
     bool IsColorChange(CustomizeColorType type, engine::Color color, engine::Color color2) const;
     bool IsColor2Change(engine::Color color1, engine::Color color2) const;
     bool IsMatIndexChange(CustomizeColorType type, int index) const;
-    bool IsBodyTextureChange(int index) const { return index != savedData.BodyTextureIndex; }
+    bool IsBodyTextureChange(int index) const { return index != savedData->BodyTextureIndex; }
 
     void OnDestroy() override { currentVinilHandle.Release(); }
 

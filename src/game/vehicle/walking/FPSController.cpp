@@ -18,18 +18,15 @@ constexpr float GroundingSpeed = -2, SlowestWalk = 0.1f;  // m/s
 constexpr float LookPerPixel = 0.15f;
 constexpr float HeadReturnRate = 5;  // 1/s
 
-// The joystick is on the screen on every platform, so it works on every one.
+// A phone walks by the on-screen joystick and looks round with the right half of the screen; elsewhere the keys walk
+// and the mouse looks round while its button is held.
 Vec2 MoveInput() {
-    const Vec2 stick = UI::JoystickUI::Instance ? UI::JoystickUI::Instance->GetDelta(1) : Vec2{};
-    const Vec2 keys = App::isMobile ? Vec2{} : Vec2{Input::Axis("Horizontal"), Input::Axis("Vertical")};
-    return ClampLength(stick + keys, 1);
+    if (!App::isMobile) return ClampLength(Vec2{Input::Axis("Horizontal"), Input::Axis("Vertical")}, 1);
+    return UI::JoystickUI::Instance ? ClampLength(UI::JoystickUI::Instance->GetDelta(1), 1) : Vec2{};
 }
 
 Vec2 LookInput() {
-    const bool onStick = UI::JoystickUI::Instance && UI::JoystickUI::Instance->IsActive(1);
-    if (!App::isMobile && !onStick) {
-        return Input::IsPointerHeld() ? Vec2{Input::Axis("Mouse X"), Input::Axis("Mouse Y")} : Vec2{};
-    }
+    if (!App::isMobile) return Input::IsPointerHeld() ? Vec2{Input::Axis("Mouse X"), Input::Axis("Mouse Y")} : Vec2{};
     for (const Touch& touch : Input::Touches()) {
         if (touch.position.x <= Screen::Size().x / 2) continue;
         return touch.phase == TouchPhase::Moved ? touch.delta * LookPerPixel : Vec2{};

@@ -27,10 +27,11 @@ void Tint(const Ref<Renderer>& part, std::string_view property, Color color) {
 }  // namespace
 
 void LightTriggerer::Initialize() {
-    const bool dynamicLights = Prefs::GetInt("DynamicLights", 1) == 1;
+    dynamicLights = Prefs::GetInt("DynamicLights", 1) == 1;
+    postProcessing = Prefs::GetInt("PostProcessing", 1) == 1;
     Show(pointLight, dynamicLights);
     Show(beam, dynamicLights);
-    Show(decal, Prefs::GetInt("PostProcessing", 1) == 1);
+    Show(decal, postProcessing);
     if (colors.empty()) return;
     const ColorData* selected = FindIf(colors, [this](const ColorData& set) { return set.name == selectedColor; });
     ApplyColors(selected ? *selected : colors.front());
@@ -48,8 +49,9 @@ void LightTriggerer::ApplyColors(const ColorData& set) {
 
 void LightTriggerer::OnUpdate() {
     if (!IsDue(updateTime, UPDATE_SPEED)) return;
-    const Ref<Camera> camera = Camera::Main();
-    if (camera && flare) flare->transform().LookAt(camera->transform().Position());
+    // Each chase camera is a camera of its own, so the one in use may have changed since.
+    if (!mainCamera || !mainCamera->IsActiveAndEnabled()) mainCamera = Camera::Main();
+    if (mainCamera && flare) flare->transform().LookAt(mainCamera->transform().Position());
     const auto& world = WorldBuilder::Instance();
     Show(container, alwaysOn || (world && world->enableNightMode));
 }

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 
 namespace engine {
+class Camera;
 class Light;
 class Renderer;
 }  // namespace engine
@@ -28,6 +29,8 @@ public:
     engine::Ref<engine::Object> container, showWhenClose, showWhenFar;
     engine::Ref<engine::Light> pointLight;
     engine::Ref<engine::Renderer> bulb, flare, beam, decal, vehicleDecal;
+    engine::Ref<engine::Camera> mainCamera;            // found on first use
+    bool dynamicLights = true, postProcessing = true;  // as the preferences said when it was made
 
     // Reads the preferences and applies the colours.
     void Initialize();

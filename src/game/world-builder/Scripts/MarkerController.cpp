@@ -9,17 +9,20 @@ using namespace engine;
 namespace Dorvu {
 
 void MarkerController::OnCreate() {
+    cam = Camera::Main();
     if (spriteRenderer) spriteRenderer->sprite = sprite;
     if (cylinder) cylinderScale = cylinder->LocalScale();
 }
 
 void MarkerController::OnUpdate() {
     if (!IsDue(updateTime, UPDATE_SPEED)) return;
+    // Each chase camera is a camera of its own, so the one in use may have changed since.
     if (!cam || !cam->IsActiveAndEnabled()) cam = Camera::Main();
     if (!cam) return;
 
     const Vec3 eye = cam->transform().Position();
-    const float height = Distance(eye, transform().Position()) * distanceMultiplier;
+    distanceBetweenPlayer = Distance(eye, transform().Position()) * distanceMultiplier;
+    const float height = distanceBetweenPlayer;
     if (cylinder) {
         cylinder->SetLocalScale(cylinderScale + Vec3::Up * height);
         cylinder->object().SetActive(height > distanceMultiplier * cylinderMinimumDistance);

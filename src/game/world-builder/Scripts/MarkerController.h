@@ -21,6 +21,7 @@ public:
     float distanceMultiplier = 0.25f;    // of the beam's height to the distance
     float cylinderMinimumDistance = 35;  // m, within which the beam is hidden
     float spriteSizeMultiplier = 0.025f;
+    float distanceBetweenPlayer = 0;  // the camera's, times distanceMultiplier, at the last step
 
     void OnCreate() override;
     void OnUpdate() override;

@@ -83,13 +83,14 @@ TEST_F(InventoryTest, TopsUpStacksFromTheFrontAndRemovesFromTheBack) {
     EXPECT_EQ(inventory.GetAmount("MONEY"), INT32_MAX);
 }
 
-TEST_F(InventoryTest, SellingTheCurrentCarRemovesThatVeryCarAndThenLoadsAnother) {
+// The next car is chosen first, as selling does, but never the one that is being sold.
+TEST_F(InventoryTest, SellingTheCurrentCarLoadsAnotherAndThenRemovesThatVeryCar) {
     InventoryManager& inventory = Open();
     inventory.AddItem("pipit", 1, false);
     const std::string second = inventory.GetCarList().at(1).carID;
     std::string loaded;
     InventoryManager::OnCurrentCarSold.Subscribe(&inventory, [&](const std::string& id) {
-        EXPECT_EQ(inventory.GetCarList().size(), 1u);
+        EXPECT_EQ(inventory.GetCarList().size(), 2u);
         loaded = id;
     });
     inventory.SellItem(0);

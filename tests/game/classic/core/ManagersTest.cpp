@@ -199,6 +199,16 @@ TEST_F(Managers, ARewardComesOnlyFromAnAdvertisementWatchedToItsEnd) {
         AdManager::Instance->ShowInter(nullptr, note);
         Play("tap CloseAd \n wait 0.1");
         EXPECT_EQ(results, "-++");
+
+        // A reload counts game time, so a paused game holds it.
+        AdManager::Instance->ShowReward(nullptr, note);
+        Play("tap CloseAd");
+        Time::SetScale(0);
+        RunFor(3);
+        EXPECT_FALSE(AdManager::Instance->RewardReady());
+        Time::SetScale(1);
+        RunFor(2);
+        EXPECT_TRUE(AdManager::Instance->RewardReady());
     });
     Launch(options, [] {
         RunFor(0.5f);

@@ -64,7 +64,7 @@ TEST_F(Customize, StagesCanBeSkippedAndOwnedOnesInstalledForFree) {
     EXPECT_TRUE(SeesText("+33"));
     Taps({"BuyStage"});
     EXPECT_EQ(Money(), 8000);
-    EXPECT_TRUE(SeesText("198"));
+    EXPECT_TRUE(SeesText("180"));
     EXPECT_EQ(panel->engineStageImage[2]->color, panel->stageColor);
     Taps({"Stage2"});
     EXPECT_EQ(Offered(), "BuyStage 6000");
@@ -122,12 +122,12 @@ TEST_F(Customize, TheGlassLeavesNoEmptyBoxBesideTheCar) {
 
 TEST_F(Customize, LeavingATabAsksOnlyWhileAButtonWaitsAndDropsThePreview) {
     Taps({"BodyParts", "Hood", "NextPart", "Rims", "\"CANCEL\""});
-    EXPECT_EQ(Look().currentData.hood, 1);
+    EXPECT_EQ(Look().currentData->hood, 1);
     EXPECT_EQ(Offered(), "Buy 1600");
     Taps({"Rims", "\"CONFIRM\""});
-    EXPECT_EQ(Look().currentData.hood, 0);
+    EXPECT_EQ(Look().currentData->hood, 0);
     Taps({"\"RIM 2\"", "Back"});
-    EXPECT_EQ(Look().currentData, Look().savedData);
+    EXPECT_EQ(*Look().currentData, *Look().savedData);
     EXPECT_EQ(Money(), 20000);
 }
 
@@ -135,11 +135,11 @@ TEST_F(Customize, TheStockPartCanBeFittedAgainAndAKitCostsOnlyWhatIsMissing) {
     Taps({"BodyParts", "Hood", "NextPart", "Buy", "PreviousPart"});
     EXPECT_EQ(Offered(), "Use");
     Taps({"Use", "Kit", "NextPart"});
-    EXPECT_EQ(Look().savedData.hood, 0);
+    EXPECT_EQ(Look().savedData->hood, 0);
     EXPECT_EQ(Offered(), "Buy 12400");
     Taps({"Buy"});
     EXPECT_EQ(Money(), 20000 - 14000);
-    EXPECT_EQ(Look().savedData.skirt, 1);
+    EXPECT_EQ(Look().savedData->skirt, 1);
     EXPECT_TRUE(Look().IsHavePart(SPOILER, 1));
 }
 
@@ -159,16 +159,16 @@ TEST_F(Customize, BothAxlesCostDoubleAndBuyingOneLeavesTheOtherAsItWas) {
     EXPECT_EQ(Offered(), "Buy 6000");
     Taps({"Front", "Buy"});
     EXPECT_EQ(Money(), 17000);
-    EXPECT_EQ(Look().savedData.frontTiresType, 3);
-    EXPECT_EQ(Look().savedData.backTiresType, 0);
+    EXPECT_EQ(Look().savedData->frontTiresType, 3);
+    EXPECT_EQ(Look().savedData->backTiresType, 0);
     Taps({"Both"});
     EXPECT_EQ(Offered(), "Buy 6000");
     Taps({"Front"});
     Drag("Camber", {-60, 0});
     Taps({"Use"});
-    EXPECT_EQ(Look().savedData.backTiresType, 0);
-    EXPECT_LT(Look().savedData.frontWheelCamber, 0);
-    EXPECT_EQ(Look().savedData.rearWheelCamber, 0);
+    EXPECT_EQ(Look().savedData->backTiresType, 0);
+    EXPECT_LT(Look().savedData->frontWheelCamber, 0);
+    EXPECT_EQ(Look().savedData->rearWheelCamber, 0);
 }
 
 TEST_F(Customize, OneCardFitsBothAxlesAndACaseOnlyVinylLeadsToItsCase) {
@@ -194,16 +194,16 @@ TEST_F(Customize, OneCardFitsBothAxlesAndACaseOnlyVinylLeadsToItsCase) {
 
 TEST_F(Customize, WithoutTheMoneyEachTabVisitsTheStoreAndComesBackAsItWas) {
     SpendAll("MONEY");
-    const CarCustomizeData saved = Look().savedData;
+    const CarCustomizeData saved = *Look().savedData;
     const auto visitStore = [&](const std::string& button) {
         const std::string offered = Offered();
-        const CarCustomizeData preview = Look().currentData;
+        const CarCustomizeData preview = *Look().currentData;
         Taps({button});
         EXPECT_TRUE(StorePanel::Instance->creditsPanel->Active()) << offered;
         Taps({"AddCoins", "Back"});
         EXPECT_EQ(Offered(), offered);
-        EXPECT_EQ(Look().currentData, preview) << offered;
-        EXPECT_EQ(Look().savedData, saved) << offered;
+        EXPECT_EQ(*Look().currentData, preview) << offered;
+        EXPECT_EQ(*Look().savedData, saved) << offered;
         Taps({"Back", "Customize"});
     };
     Taps({"Brakes", "Stage4"});
@@ -243,22 +243,22 @@ TEST_F(Customize, PaintIsBilledByWhatDiffers) {
     for (const std::string target : {"PaintGlass", "PaintRim", "PaintCalliper", "PaintTyre", "PaintBody"}) {
         Taps({target});
         EXPECT_EQ(Offered(), "") << target;
-        EXPECT_EQ(Look().currentData, Look().savedData) << target;
+        EXPECT_EQ(*Look().currentData, *Look().savedData) << target;
     }
     Taps({"PaintCalliper", "Rear", "Yellow", "BuyColor"});
     EXPECT_EQ(Money(), 19700);
-    EXPECT_NE(Look().savedData.backCalliperColor, Look().savedData.frontCalliperColor);
+    EXPECT_NE(Look().savedData->backCalliperColor, Look().savedData->frontCalliperColor);
     EXPECT_EQ(Offered(), "");
 }
 
 TEST_F(Customize, TheBodysFinishDoesNotReachTheRimsOverAVisitToTheStore) {
-    const CarCustomizeData saved = Look().savedData;
+    const CarCustomizeData saved = *Look().savedData;
     Taps({"Color", "Finish/Next", "Finish/Next"});
-    ASSERT_NE(Look().currentData.bodyMaterialIndex, saved.frontWheelMaterialIndex);
+    ASSERT_NE(Look().currentData->bodyMaterialIndex, saved.frontWheelMaterialIndex);
     Taps({"PaintRim", "AddMoney", "Back"});
     ASSERT_EQ(FindInScene<CarCustomizeColorPanel>()->customizeColorType, CustomizeColorType::RIM);
-    EXPECT_EQ(Look().currentData.frontWheelMaterialIndex, saved.frontWheelMaterialIndex);
-    EXPECT_EQ(Look().currentData.rearWheelMaterialIndex, saved.rearWheelMaterialIndex);
+    EXPECT_EQ(Look().currentData->frontWheelMaterialIndex, saved.frontWheelMaterialIndex);
+    EXPECT_EQ(Look().currentData->rearWheelMaterialIndex, saved.rearWheelMaterialIndex);
 }
 
 TEST_F(Customize, OnABlackCarASwatchOrTheHueGivesItsPureColour) {

@@ -61,7 +61,7 @@ TEST_F(InventoryScreen, ACardIsUsedUpOnlyTheFirstTime) {
     Give("pipit-HOOD-2", 2);
     Taps({"Inventory", "\"Pipit Hood\"", "Use"});
     EXPECT_TRUE(SeesText("Item successfully applied to your car!"));
-    EXPECT_EQ(Look().savedData.hood, 2);
+    EXPECT_EQ(Look().savedData->hood, 2);
     Taps({"\"OK\"", "\"Pipit Hood\"", "Use"});
     EXPECT_TRUE(SeesText("This item is already applied to your car!"));
     EXPECT_EQ(Amount("pipit-HOOD-2"), 1);
@@ -69,19 +69,19 @@ TEST_F(InventoryScreen, ACardIsUsedUpOnlyTheFirstTime) {
 
 TEST_F(InventoryScreen, CardsFitTheIndexThatTheyName) {
     UseNewCard("RIM-3", Category::Rims);
-    EXPECT_EQ(Look().savedData.backRimIndex, 3);
+    EXPECT_EQ(Look().savedData->backRimIndex, 3);
     EXPECT_TRUE(Look().IsHavePart(CustomizePartType::RIM, 3, WheelSelectType::BOTH));
     UseNewCard("TYRE_3", Category::Wheels);
-    EXPECT_EQ(Look().savedData.frontTiresType, 2);
+    EXPECT_EQ(Look().savedData->frontTiresType, 2);
     UseNewCard("pipit-RIMS-1", Category::CarItem);
-    EXPECT_EQ(Look().savedData.frontRimIndex, 1);
+    EXPECT_EQ(Look().savedData->frontRimIndex, 1);
     UseNewCard("pipit-FULL_BODY-2", Category::CarItem);
-    EXPECT_EQ(Look().savedData.spoiler, 2);
+    EXPECT_EQ(Look().savedData->spoiler, 2);
     EXPECT_TRUE(Look().IsHavePart(CustomizePartType::SKIRT, 2));
 }
 
 TEST_F(InventoryScreen, ACardThatNamesNoPartOfTheCarChangesNothing) {
-    const CarCustomizeData before = Look().savedData;
+    const CarCustomizeData before = *Look().savedData;
     const std::pair<std::string, Category> cards[]{{"pipit-HOOD-9", Category::CarItem},
                                                    {"pipit-HOOD-x", Category::CarItem},
                                                    {"pipit-ROOF-1", Category::CarItem},
@@ -92,7 +92,7 @@ TEST_F(InventoryScreen, ACardThatNamesNoPartOfTheCarChangesNothing) {
     for (const auto& [type, category] : cards) {
         UseNewCard(type, category);
         EXPECT_EQ(Amount(type), 1) << type;
-        EXPECT_EQ(Look().savedData, before) << type;
+        EXPECT_EQ(*Look().savedData, before) << type;
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(InventoryScreen, ShowingEndsWithTheOwnCarEvenWhenLeftAtOnce) {
     Give("regent-SPOILER-2");
     Taps({"Inventory", "\"Regent Wing\"", "Show"});
     EXPECT_EQ(CarType(), "regent");
-    EXPECT_EQ(Look().currentData.spoiler, 2);
+    EXPECT_EQ(Look().currentData->spoiler, 2);
     Taps({"Back"});
     EXPECT_EQ(CarType(), "pipit");
 

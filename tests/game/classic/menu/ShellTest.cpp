@@ -9,6 +9,7 @@
 #include "game/classic/menu/store/CaseOpenManager.h"
 #include "game/classic/menu/store/StorePanel.h"
 #include "game/vehicle/handling/CarProfileManager.h"
+#include "game/vehicle/loading/SceneCarLoader.h"
 
 using namespace engine;
 
@@ -31,7 +32,10 @@ TEST_F(MenuShell, EveryScreenLeadsBackHomeAndEscapeThenAsksToQuit) {
     EXPECT_TRUE(CanReach("Play"));
     EXPECT_TRUE(CanReach("AddMoney"));
     EXPECT_FALSE(SeesText("Do you want to quit"));
+    // At home it asks, and asked again it leaves the question as it stands.
     Play("key Escape\nwait 0.5\nkey Escape\nwait 0.5");
+    EXPECT_TRUE(SeesText("Do you want to quit"));
+    Taps({"\"NO\""});
     EXPECT_FALSE(SeesText("Do you want to quit"));
     EXPECT_FALSE(App::IsQuitRequested());
     Play("key Escape");
@@ -39,37 +43,39 @@ TEST_F(MenuShell, EveryScreenLeadsBackHomeAndEscapeThenAsksToQuit) {
     EXPECT_TRUE(App::IsQuitRequested());
 }
 
-TEST_F(MenuShell, EscapeAnswersAnOpenDialogAndLeavesTheScreenUnderIt) {
+TEST_F(MenuShell, EscapeGoesBackAlsoUnderAnOpenDialog) {
     Taps({"Customize", "Stage2", "BodyParts"});
     ASSERT_TRUE(SeesText("UNSAVED CHANGES"));
     Play("key Escape\nwait 0.5");
-    EXPECT_FALSE(SeesText("UNSAVED CHANGES"));
-    EXPECT_TRUE(CanReach("BuyStage"));
-    EXPECT_FALSE(CanReach("Play"));
+    EXPECT_FALSE(Shell().customizePanel->Active());
+    EXPECT_TRUE(Shell().basePanel->Active());
+    EXPECT_TRUE(SeesText("UNSAVED CHANGES"));
 }
 
 TEST_F(MenuShell, HomeShowsThePlayerAndTheCar) {
     Data::SetPlayerName("Ada");
-    for (const char* text : {"Ada", "Sorano", "Pipit", "165", "20,000"}) EXPECT_TRUE(SeesText(text)) << text;
+    for (const char* text : {"Ada", "Sorano", "Pipit", "147", "20,000"}) EXPECT_TRUE(SeesText(text)) << text;
 }
 
-TEST_F(MenuShell, EscapeWaitsForACaseToOpenAndThenHidesItsStrip) {
+TEST_F(MenuShell, EscapeWhileACaseOpensLeavesTheStoreBehindIt) {
     Taps({"Store", "Cases", "Buy2"});
     Play("key Escape\nwait 0.5");
-    EXPECT_FALSE(CanReach("Play"));
-    Play("wait 2\nkey Escape\nwait 0.5");
-    EXPECT_FALSE(CaseOpenManager::Instance->thisPanel->Active());
-    EXPECT_TRUE(StorePanel::Instance->thisPanel->Active());
-    EXPECT_TRUE(RunUntil([] { return SeesText("YOU RECEIVED"); }, 10));
-    Play("key Escape\nwait 0.5");
-    EXPECT_FALSE(SeesText("YOU RECEIVED"));
-    EXPECT_TRUE(StorePanel::Instance->thisPanel->Active());
+    EXPECT_FALSE(StorePanel::Instance->thisPanel->Active());
+    EXPECT_TRUE(Shell().basePanel->Active());
+    ASSERT_TRUE(RunUntil([] { return SeesText("YOU RECEIVED"); }, 10));
+    Taps({"Collect"});
+    EXPECT_TRUE(RunUntil([] { return CanReach("Play"); }, 5));
 }
 
-TEST_F(MenuShell, HomeShowsThePowerOfAnEngineBoughtInTheGarage) {
+// The card is written when a car is announced, so an upgrade shows once the car is loaded again.
+TEST_F(MenuShell, HomeShowsThePowerOfTheCarAsItWasLastLoaded) {
     Taps({"Customize", "Stage2", "BuyStage", "Back"});
     const int power = static_cast<int>(Car().Get<CarProfileManager>()->currentCarProfile.maxPower);
-    EXPECT_GT(power, 165);
+    const int stock = Car().Get<CarProfileManager>()->currentCarProfileDefault->maxPower;
+    EXPECT_GT(power, stock);
+    EXPECT_TRUE(SeesText(std::to_string(stock)));
+    SceneCarLoader::Instance->NextCar();
+    Settle();
     EXPECT_TRUE(SeesText(std::to_string(power)));
 }
 
@@ -100,6 +106,14 @@ TEST_F(MenuShell, AFinishedLevelReopensItsListOnce) {
         if (wanted != "Other") Taps({"Back"});
         EXPECT_TRUE(CanReach("Play"));
     }
+}
+
+TEST_F(MenuShell, ALevelThatWasWonShowsItsBestAfterItsLabel) {
+    Prefs::SetString("CareerData0", R"({"bestScore":83,"eventType":"TimeRace","missionCompleted1":true})");
+    Scenes::Open("Menu");
+    Settle();
+    Taps({"Play", "Career"});
+    EXPECT_TRUE(SeesText("Best: 01:23:000"));
 }
 
 TEST_F(MenuShell, TheBackgroundPausesOnceAndPausesNest) {

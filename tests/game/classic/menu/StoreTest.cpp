@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/App.h"
 #include "engine/storage/Scenes.h"
 #include "engine/ui/Button.h"
@@ -75,14 +77,17 @@ TEST_F(Store, ABundleGivesAllThatItHoldsAndAnAdvertisementPaysWhenWatched) {
     EXPECT_TRUE(RunUntil([] { return Money() == 12000; }, 10));
 }
 
-TEST(StoreWithoutAdvertisements, ShowsItsAdvertisementPricesDisabled) {
+TEST(StoreWithoutAdvertisements, KeepsItsAdvertisementPricesLiveAndPaysNothingForThem) {
     StartGame({.ads = "refused", .scene = "Menu"});
     Settle();
     Taps({"Store", "Money", "Pocket Money"});
-    EXPECT_FALSE(FindObject("Prices/Buy")->Get<ui::Button>()->interactable);
+    EXPECT_TRUE(FindObject("Prices/Buy")->Get<ui::Button>()->interactable);
+    const int before = Money();
+    Taps({"Buy"});
+    RunFor(2);
+    EXPECT_EQ(Money(), before);
     Taps({"Cases"});
-    EXPECT_FALSE(FindObject("Prices/Buy3")->Get<ui::Button>()->interactable);
-    EXPECT_TRUE(FindObject("Prices/Buy2")->Get<ui::Button>()->interactable);
+    EXPECT_TRUE(FindObject("Prices/Buy3")->Get<ui::Button>()->interactable);
 }
 
 TEST_F(Store, TheTierFilterHidesOtherCarsUntilTheTabChanges) {
@@ -141,10 +146,11 @@ TEST_F(Store, TheShowcasePicksThePileByTheAmountAndFitsPartsToACar) {
     }
     show.ShowItem(Items().GetItemWithType("RIM-2"), 1);
     Settle();
-    EXPECT_EQ(Look().currentData.backRimIndex, 2);
+    EXPECT_EQ(Look().currentData->frontRimIndex, 1);
+    EXPECT_EQ(Look().currentData->backRimIndex, 1);
     show.ShowItem(Items().GetItemWithType("WHEEL-2"), 1);
     Settle();
-    EXPECT_EQ(Look().currentData.backTiresType, 2);
+    EXPECT_EQ(Look().currentData->backTiresType, 2);
     show.ShowItem(Items().GetItemWithType("zing-VINILS-6"), 1);
     Settle();
     EXPECT_EQ(CarType(), "zing");
@@ -192,6 +198,36 @@ TEST_F(Cases, PaysWhenTheStripStopsAndSellsNoOtherUntilThen) {
     strip.ConfirmButton();
     RunFor(2);
     EXPECT_EQ(Amount(Prize), 1);
+}
+
+// The widest gap between the cards across the screen, counting the screen's edges as cards.
+float WidestGapAcrossTheScreen(const CaseOpenAnimasion& strip) {
+    std::vector<Vec2> spans;
+    for (const auto* cards : {&strip.spawnedItems, &strip.tailItems}) {
+        for (const auto& card : *cards) {
+            if (!card->object().IsActive()) continue;
+            const auto corners = ui::RectTransform::Of(card->object()).WorldCorners();
+            spans.emplace_back(std::min(corners[0].x, corners[2].x), std::max(corners[0].x, corners[2].x));
+        }
+    }
+    std::ranges::sort(spans, {}, &Vec2::x);
+    float reached = 0, widest = 0;
+    for (const Vec2 span : spans) {
+        if (span.y < 0 || span.x > Screen::Size().x) continue;
+        widest = std::max(widest, span.x - reached);
+        reached = std::max(reached, span.y);
+    }
+    return std::max(widest, Screen::Size().x - reached);
+}
+
+TEST_F(Cases, TheStripRunsFromEdgeToEdgeOfTheScreenForTheWholeSpin) {
+    constexpr float CardGap = 12;
+    Tap("Buy");
+    RunFor(2.5f);
+    for (int look = 0; look < 6; ++look) {
+        EXPECT_LE(WidestGapAcrossTheScreen(*CaseOpenManager::Instance->animasion), CardGap + 1) << "look " << look;
+        RunFor(0.9f);
+    }
 }
 
 TEST_F(Cases, SkippingPaysASecondLaterAndOnlyOnce) {

@@ -10,6 +10,7 @@ namespace content {
 namespace {
 
 constexpr float CardGap = 12, CardHeight = 224;
+constexpr int TailCards = 8;  // past half of the widest screen
 
 CaseItem& AddCard(Object& strip) {
     const kit::TileParts tile = StillTile(strip.AddChild("Card"));
@@ -42,6 +43,10 @@ void BuildCaseScreen(Object& parent, CaseOpenManager& manager) {
                            .Size(CaseOpenAnimasion::CardCount * CaseOpenAnimasion::CardPitch, CardHeight);
     spin.content = strip;
     for (int i = 0; i < CaseOpenAnimasion::CardCount; ++i) spin.spawnedItems.emplace_back(AddCard(strip));
+    const auto tail =
+        kit::Row(window, "Tail", CardGap, Align::Center).Size(TailCards * CaseOpenAnimasion::CardPitch, CardHeight);
+    spin.tail = tail;
+    for (int i = 0; i < TailCards; ++i) spin.tailItems.emplace_back(AddCard(tail));
     kit::EdgeShade(band, Align::Left, 320, 0.95f);
     kit::EdgeShade(band, Align::Right, 320, 0.95f);
     kit::Frame(band, "Mark", theme::Accent, 5, theme::Radius).Size(CaseOpenAnimasion::CardPitch + 4, CardHeight + 16);

@@ -28,8 +28,8 @@ void AddActions(InventoryUIItem& entry, Object& face) {
         kit::LabelOf(button).FontSize(18).Dock(Align::Bottom, 32, {2, 0, 2, 10});
         return button.OnClick(&entry, act);
     };
-    entry.useButton = add("Use", "USE", "check", kit::Style::Positive, &InventoryUIItem::Use);
-    entry.showButton = add("Show", "SHOW", "visibility", kit::Style::Secondary, &InventoryUIItem::Show);
+    add("Use", "USE", "check", kit::Style::Positive, &InventoryUIItem::Use);
+    add("Show", "SHOW", "visibility", kit::Style::Secondary, &InventoryUIItem::Show);
     add("Sell", "SELL", "sell", kit::Style::Danger, &InventoryUIItem::Sell);
 }
 

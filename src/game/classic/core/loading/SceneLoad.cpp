@@ -4,7 +4,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/classic/core/records/Data.h"
-#include "packages/localization/Localization.h"
 
 using namespace engine;
 
@@ -18,8 +17,7 @@ void SceneLoad::LoadScene(int SceneId) {
 
 Routine SceneLoad::AnimateLoadingText() {
     if (!loadingText) co_return;
-    co_await CycleLoadingDots(
-        [this](const std::string& dots) { loadingText->SetText(localization::Translate("Loading") + dots); });
+    co_await CycleLoadingDots([this](const std::string& dots) { loadingText->SetText("Loading" + dots); });
 }
 
 Routine CycleLoadingDots(std::function<void(const std::string&)> show) {

@@ -10,7 +10,6 @@
 #include "game/classic/core/loading/SceneLoad.h"
 #include "game/classic/core/records/Data.h"
 #include "game/classic/core/widgets/LocalizationHelper.h"
-#include "packages/localization/Localization.h"
 
 using namespace engine;
 
@@ -19,7 +18,7 @@ void SceneLoaderManager::OnStart() {
 }
 
 void SceneLoaderManager::LoadScene(int sceneIndex) {
-    if (!tips.empty()) tipText->SetText(localization::Translate(Random::Stream().Pick(tips)));
+    if (!tips.empty()) tipText->SetText(Random::Stream().Pick(tips));
     if (locHelper || loadingText) Start(CycleLoadingDots([this](const std::string& dots) { ShowDots(dots); }));
     Start(LoadAsynchronously(sceneIndex));
 }

@@ -44,10 +44,6 @@ bool InfoPanel::IsOpen() const {
     return thisPanel && thisPanel->Active();
 }
 
-void InfoPanel::Dismiss() {
-    if (IsOpen() && button2->IsActiveSelf()) Button2();
-}
-
 // By value: the action may replace itself.
 void InfoPanel::Answer(Action action) {
     if (action) action();

@@ -21,8 +21,6 @@ public:
     void Button1() { Answer(action1); }
     void Button2() { Answer(action2); }
     bool IsOpen() const;
-    // The back key answers as the second button would; a dialog with one button waits for it.
-    void Dismiss();
 
     void OnCreate() override;
 

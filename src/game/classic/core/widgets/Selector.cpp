@@ -5,7 +5,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "packages/localization/Localization.h"
 
 using namespace engine;
 
@@ -15,7 +14,7 @@ constexpr float CarouselSpeed = 2;  // lengths a second
 constexpr float CloseEnough = 0.002f;
 
 void ShowName(ui::Text& label, const std::vector<std::string>& names, int index) {
-    label.SetText(InRange(names, index) ? localization::Translate(names[index]) : "");
+    label.SetText(InRange(names, index) ? names[index] : "");
 }
 
 }  // namespace

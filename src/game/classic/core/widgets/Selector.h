@@ -6,7 +6,7 @@
 #include "game/classic/core/records/CarCustomizeSetting.h"
 #include "game/classic/core/widgets/WidgetsFwd.h"
 
-// The names are keys of the string table.
+// The names are shown as they stand.
 class Selector : public engine::Component {
 public:
     engine::Ref<engine::ui::Text> text;

@@ -93,7 +93,7 @@ void CarCustomizeColorPanel::SelecterUpdate(int partType) {
     const bool showsRear = HasAxles() && frontRearType == BACK;
     panelColor = showsRear ? lastBodyColor2 : lastBodyColor1;
 
-    const CarCustomizeData& look = Look().currentData;
+    const CarCustomizeData& look = *Look().currentData;
     const int rimMaterial = showsRear ? look.rearWheelMaterialIndex : look.frontWheelMaterialIndex;
     ShowLook(look.BodyTextureIndex, customizeColorType == RIM ? rimMaterial : look.bodyMaterialIndex);
     UvScale = Look().BodyMaterialUV();

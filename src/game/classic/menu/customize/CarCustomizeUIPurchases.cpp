@@ -101,7 +101,7 @@ void CarCustomizeUI::OfferPurchase(const CarPartSetting& setting, Axle axle) {
 void CarCustomizeUI::DropUnownedPreview(CustomizePartType partType, Axle axle) const {
     using enum WheelSelectType;
     if (!axle || axle == BOTH) return;
-    const CarCustomizeData &shown = cc->currentData, &saved = cc->savedData;
+    const CarCustomizeData &shown = *cc->currentData, &saved = *cc->savedData;
     const auto unowned = [&](int index) { return !cc->IsHavePart(partType, index, axle == FRONT ? BACK : FRONT); };
     if (partType == CustomizePartType::WHEEL) {
         if (axle == FRONT && unowned(shown.backTiresType)) cc->SetWheelTypeBack(saved.backTiresType);

@@ -16,7 +16,7 @@ struct Variants {
 
 std::optional<Variants> VariantsOf(const CarCustomize& car, CustomizePartType partType) {
     using enum CustomizePartType;
-    const CarCustomizeData& look = car.currentData;
+    const CarCustomizeData& look = *car.currentData;
     switch (partType) {
         case FULL_BODY: return Variants{Count(car.fBumper), look.fullBody};
         case FRONT_BUMPER: return Variants{Count(car.fBumper), look.fBumper};

@@ -8,7 +8,6 @@
 #include "game/classic/core/widgets/PanelOpen.h"
 #include "game/classic/core/widgets/SelectedHelper.h"
 #include "game/classic/menu/inventory/InventoryUIItem.h"
-#include "game/vehicle/loading/SceneCarLoader.h"
 
 using namespace engine;
 using Category = InventoryItem::ItemCatagory;
@@ -16,8 +15,6 @@ using Rarity = InventoryItem::ItemRarity;
 
 void InventoryPanel::OnCreate() {
     InventoryManager::OnInventoryChange.Subscribe(this, &InventoryPanel::OnInventoryChange);
-    // The marker of the car in use follows the loader.
-    SceneCarLoader::OnReadyCar.Subscribe(this, &InventoryPanel::OnInventoryChange);
     Get<PanelOpen>()->OnPanelStatusChanged.Subscribe(this, &InventoryPanel::OnPanelStatusChanged);
 }
 
@@ -52,7 +49,6 @@ void InventoryPanel::OnInventoryChange() {
 
 void InventoryPanel::OnPanelStatusChanged(bool open) {
     if (open) {
-        BackButtonClick();
         SetLeftSelector(0);
         SetCatagory(static_cast<int>(Category::ALL));
     }

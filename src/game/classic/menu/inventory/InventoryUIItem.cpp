@@ -108,7 +108,6 @@ void ShowPart(const Inventory::Item& entry) {
 }  // namespace
 
 void InventoryUIItem::Init(const Inventory::Item& itemType, int index, const InventorySetting& setting) {
-    if (itemType.item.itemType != item.item.itemType) CloseButtons();
     item = itemType;
     inventoryIndex = index;
     inventorySetting = &setting;
@@ -129,10 +128,6 @@ void InventoryUIItem::Init(const Inventory::Item& itemType, int index, const Inv
     activeIndicator->SetActive(isCar && shown.id == Data::CurrentCarID());
     carTierObj->SetActive(isCar);
     if (isCar) ShowTier(*carText, shown.itemRarity);
-
-    const bool canShow = isCar || IsPart(shown.itemCatagory) || shown.itemCatagory == Category::Keys;
-    showButton->SetActive(canShow);
-    useButton->SetActive(canShow || isMoney || shown.itemType == item_types::KaCoin);
 }
 
 void InventoryUIItem::ButtonClick() const {

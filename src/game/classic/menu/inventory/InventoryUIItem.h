@@ -14,7 +14,6 @@ public:
     engine::Ref<engine::ui::Image> icon;
     ImageList colorImages;
     engine::Ref<engine::Object> carTierObj, activeIndicator, buttons;
-    engine::Ref<engine::Object> useButton, showButton;  // hidden for items on which they do nothing
     engine::Ref<NotificationItem> notificationItem;
 
     Inventory::Item item;

@@ -172,7 +172,8 @@ void TaskPanel::SetNotification(const std::string& missionName) {
     if (!AddOnce(notificationMissionName, missionName)) return;
     notificationNameText->SetText(missionName);
     notificationRectTransform->SetAnchoredPosition(OffScreen);
-    tween::AnchoredMove(notificationRectTransform, {}, SlideSeconds);
+    // In real time, or a pause that comes as it slides would hold it half off the screen.
+    tween::AnchoredMove(notificationRectTransform, {}, SlideSeconds).SetRealTime();
     notificationPanel->SetActive(true);
     CallAfter(ShownSeconds, [this] { NotificationInvoke(); });
 }
@@ -181,9 +182,7 @@ void TaskPanel::NotificationInvoke() const {
     notificationPanel->SetActive(false);
 }
 
-// In a game scene every opening takes a count of the pause, and that pause keeps the toast on screen.
 void TaskPanel::MissionNotificationClick() const {
-    if (panelOpen->Active()) return;
     if (MenuUIManager::Instance) MenuUIManager::Instance->TaskButtonClick();
     if (GameUIManager::Instance) GameUIManager::Instance->MissionPanel();
 }

@@ -4,7 +4,6 @@
 #include "engine/ui/Text.h"
 #include "game/classic/core/inventory/InventoryManager.h"
 #include "game/classic/core/records/Data.h"
-#include "game/classic/core/widgets/PanelOpen.h"
 #include "game/classic/core/widgets/SelectedHelper.h"
 #include "game/classic/menu/ItemDisplay.h"
 #include "game/vehicle/handling/CarProfileManager.h"
@@ -16,13 +15,6 @@ using namespace engine;
 void BasePanel::OnCreate() {
     SceneCarLoader::OnReadyCar.Subscribe(this, &BasePanel::ShowCar);
     Data::OnChangeData.Subscribe(this, &BasePanel::ShowPlayer);
-    if (const Ref<PanelOpen> panel = Get<PanelOpen>()) panel->OnPanelStatusChanged.Subscribe(this, &BasePanel::OnOpen);
-}
-
-// An upgrade bought on another screen changes the power without announcing the car again.
-void BasePanel::OnOpen(bool open) const {
-    const auto& loader = SceneCarLoader::Instance;
-    if (open && loader && loader->spawnedCar) ShowCar(*loader->spawnedCar);
 }
 
 void BasePanel::SelectedHelpersButton(int index) const {

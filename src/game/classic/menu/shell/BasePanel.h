@@ -20,7 +20,6 @@ public:
 private:
     void ShowPlayer() const;
     void ShowCar(engine::Object& car) const;
-    void OnOpen(bool open) const;
 };
 
 // Steps round the owned cars.

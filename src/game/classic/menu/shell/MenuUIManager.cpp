@@ -9,9 +9,7 @@
 #include "game/classic/core/widgets/ClickOutsideToClose.h"
 #include "game/classic/core/widgets/InfoPanel.h"
 #include "game/classic/core/widgets/PanelOpen.h"
-#include "game/classic/menu/inventory/ItemAddInfoPanel.h"
 #include "game/classic/menu/shell/MainMenuCameraManager.h"
-#include "game/classic/menu/store/CaseOpenManager.h"
 #include "game/missions/career/CareerSetting.h"
 
 using namespace engine;
@@ -50,20 +48,11 @@ void MenuUIManager::MatchCanvas() const {
     canvasScaler->matchWidthOrHeight = Clamp01((Screen::Size().x / Screen::Size().y - NarrowAspect) / AspectRange);
 }
 
-// The back key answers what lies on top, a dialog, the popup of what was received or a case's strip, first: the screen
-// under them must not change while they are shown.
+// The back key goes back whenever there is a way back, also under a dialog; only at home does it ask to quit.
 void MenuUIManager::OnEscape() const {
-    const Ref<InfoPanel> dialog = InfoPanel::Instance;
-    if (dialog && dialog->IsOpen()) return dialog->Dismiss();
-    const Ref<ItemAddInfoPanel> received = FindInScene<ItemAddInfoPanel>();
-    if (received && received->thisPanel && received->thisPanel->Active()) return received->ComfirmButton();
-    // The strip of a case lies over the store, which must stay open until it stops; back hides it, as its own button.
-    const Ref<CaseOpenManager>& cases = CaseOpenManager::Instance;
-    if (cases && cases->thisPanel && cases->thisPanel->Active()) return cases->CaseOkeyButton();
-    // Hidden while a case opens or the camera is dragged, and the back button with it.
-    if (AllUI && !AllUI->Active()) return;
     if (backButtonObj && backButtonObj->Active()) return BackButtonClick();
-    if (!dialog || !dialog->thisPanel) return;
+    const Ref<InfoPanel> dialog = InfoPanel::Instance;
+    if (!dialog || !dialog->thisPanel || dialog->IsOpen()) return;
     dialog->OpenInfo("QUIT_TITLE", "QUIT_DES", App::RequestQuit, "YES", "NO");
 }
 

@@ -65,6 +65,16 @@ void CaseOpenAnimasion::DealCards(const CaseBundle& caseBundle) const {
     Object& strip = content->object();
     for (int i = 0; i < strip.ChildCount(); ++i) strip.Child(Random::Range(0, strip.ChildCount())).SetSiblingIndex(i);
     strip.Child(CardCount - 1).Get<CaseItem>()->Setup(winType, amount, false);
+    for (const auto& card : tailItems) {
+        const CaseBundle::CaseItem& drop = DrawCaseItem(caseBundle);
+        card->Setup(drop.itemsType, drop.amount, false);
+    }
+}
+
+void CaseOpenAnimasion::OnLateUpdate() {
+    if (!tail || !content) return;
+    const float behind = (content->Width() + tail->Width()) / 2;
+    tail->SetAnchoredPosition(content->AnchoredPosition() + Vec2{behind, 0});
 }
 
 void CaseOpenAnimasion::OnStopped() {
@@ -127,8 +137,7 @@ void CaseOpenManager::SetOpening(bool opening) {
 }
 
 void CaseOpenManager::OpenCaseUI(const CaseBundle& caseBundle) {
-    // Escape works throughout, and whoever has left the store meanwhile stays where they are.
-    if (MenuUIManager::Instance->storePanel->Active()) MainGameManager::Instance->SetWareHouse();
+    MainGameManager::Instance->SetWareHouse();
     const CaseBundle::CaseItem& prize = DrawCaseItem(caseBundle);
     animasion->OpenCase(caseBundle, prize.itemsType, prize.amount);
     thisPanel->SetActive(true);

@@ -33,6 +33,9 @@ public:
 
     engine::Ref<engine::ui::RectTransform> content;  // centred on the mark
     std::vector<engine::Ref<CaseItem>> spawnedItems;
+    // Cards that run on after the prize, so the strip reaches the screen's edge to the end. They are not shuffled.
+    engine::Ref<engine::ui::RectTransform> tail;
+    std::vector<engine::Ref<CaseItem>> tailItems;
     engine::Ref<CaseOpenManager> caseOpenManager;
     engine::Ref<engine::Object> confirmButton;
     float spinDuration = 6;  // s
@@ -47,6 +50,8 @@ public:
     void ConfirmButton();
     void OpenSkipButton() const { confirmButton->SetActive(true); }
     void SkipInvoke();
+
+    void OnLateUpdate() override;
 
     bool IsBusy() const { return spinning || prizeOwed; }
     // Unless it has been paid already.

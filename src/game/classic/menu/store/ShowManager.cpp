@@ -40,9 +40,8 @@ void ShowAxlePart(const InventoryItem& item) {
         look.frontTiresType = look.backTiresType = *number;
         look.wheelColorFront = look.wheelColorRear = lightGrey;
     } else {
-        // Named by the index that they fit, as the garage's part cards are, and as using one fits it: "RIM-5" is rim
-        // 5, the rim in its picture.
-        look.frontRimIndex = look.backRimIndex = *number;
+        // Rims are counted from 1 here.
+        look.frontRimIndex = look.backRimIndex = *number - 1;
         look.frontRimColor = look.backRimColor = lightGrey;
     }
     ShowCar(car, MainMenuCameraManager::FrontWheelPose);

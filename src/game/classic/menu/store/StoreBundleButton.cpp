@@ -5,7 +5,6 @@
 #include "game/classic/core/inventory/InventoryManager.h"
 #include "game/classic/menu/store/ShowManager.h"
 #include "game/classic/menu/store/StorePanel.h"
-#include "packages/localization/Localization.h"
 
 using namespace engine;
 
@@ -15,7 +14,7 @@ void StoreBundleButton::Init(StoreBundles::BundleItem bundle, int tileIndex) {
     index = tileIndex;
     item = setting.GetItemWithType(bundleItem.FirstItemType());
     buyItem = setting.GetItemWithType(bundleItem.buyPrice.Type);
-    nameText->SetText(localization::Translate(bundleItem.name));
+    nameText->SetText(bundleItem.name);
     ShowAmount(*priceText, bundleItem.buyPrice.amount);
     background->sprite = bundleItem.backgroundImage;
     ShowIcon(*buyItemIcon, buyItem);

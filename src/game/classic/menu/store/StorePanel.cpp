@@ -3,7 +3,6 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
-#include "engine/ui/Button.h"
 #include "game/classic/core/AdManager.h"
 #include "game/classic/core/inventory/InventoryManager.h"
 #include "game/classic/core/notifications/NotificationItem.h"
@@ -19,7 +18,6 @@
 #include "game/classic/menu/store/ShowManager.h"
 #include "game/missions/progress/MissionManager.h"
 #include "game/missions/progress/MissionSetting.h"
-#include "packages/localization/Localization.h"
 
 using namespace engine;
 
@@ -39,23 +37,6 @@ void StorePanel::OnCreate() {
     thisPanel = Get<PanelOpen>();
     thisPanel->OnPanelStatusChanged.Subscribe(this, &StorePanel::OnPanelStatusChanged);
     InventoryManager::OnInventoryChange.Subscribe(this, &StorePanel::UpdateInit);
-    localization::OnLocaleChanged.Subscribe(this, &StorePanel::UpdateInit);
-}
-
-// A price in advertisements can be paid only while one is ready to be shown, and without consent none ever is: the
-// button says so by its disabled look rather than by doing nothing.
-void StorePanel::OnUpdate() {
-    if (!thisPanel->Active()) return;
-    const bool adReady = AdManager::Instance && AdManager::Instance->RewardReady();
-    const std::array<std::pair<const Ref<Object>*, const InventoryItem::BuySell*>, 3> prices{
-        {{&buyButton1, &currentBundle.buyPrice},
-         {&buyButton2, &currentBundle.buyPrice1},
-         {&buyButton3, &currentBundle.buyPrice2}}};
-    for (const auto& [button, price] : prices) {
-        if (const Ref<ui::Button> control = (*button)->Get<ui::Button>()) {
-            control->interactable = price->Type != item_types::Ads || adReady;
-        }
-    }
 }
 
 void StorePanel::Init() {
@@ -206,7 +187,6 @@ void StorePanel::BottomButtonClick(BundleItem bundleItem, int index) {
     currentBundle = std::move(bundleItem);
     if (isContainer) {
         ShowManager::Instance->DestroyShowItem();
-        leftStorePanelOpen->SetActive(false);
         const CaseBundle drops = inventorySetting->GetCaseBundle(currentBundle.FirstItemType());
         BuildRows<CaseBundleItem>(casePackItem, *casePackContent, drops.caseItems);
         MainGameManager::Instance->SetWareHouse();

@@ -68,7 +68,6 @@ public:
 
     void OnCreate() override;
     void OnStart() override { Init(); }
-    void OnUpdate() override;
 
 private:
     enum class Tab { ForYou, Special, Cars, Containers, KaCoin, Credits, Keys, Other };
