@@ -21,6 +21,7 @@ struct Measured {
 std::vector<std::string> Ranked(std::vector<Measured> cars, float Measured::*by) {
     std::ranges::sort(cars, {}, by);
     std::vector<std::string> ids;
+    ids.reserve(cars.size());
     for (const Measured& car : cars) ids.push_back(car.id);
     return ids;
 }
