@@ -8,6 +8,7 @@
 #include "content/traffic/SpawnFocus.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/App.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Profiler.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
@@ -92,8 +93,25 @@ bool TopUp(int vehicles) {
     return missing <= 0;
 }
 
+// The pool grows by one copy at a time, and a tour that began before it was whole would count the placing that waits.
+bool PoolIsWhole() {
+    const TrafficManager& traffic = *TrafficManager::Instance();
+    float total = 0;
+    for (const auto& [category, models] : traffic.trafficVehicles) {
+        for (const float weight : models.possibilities) total += weight;
+    }
+    const auto maxVehicles = static_cast<float>(traffic.trafficSpawning.maxVehicles);
+    for (const auto& [category, models] : traffic.trafficVehicles) {
+        for (int model = 0; model < Count(models.spawned); ++model) {
+            if (models.spawned[model] < CeilToInt(models.possibilities[model] / total * maxVehicles)) return false;
+        }
+    }
+    return true;
+}
+
 void FillStreets(int vehicles) {
     RunFor(SettleSeconds);
+    if (!RunUntil(PoolIsWhole)) throw CommandFailure("the pool is not filled");
     if (!RunUntil([&] { return TopUp(vehicles); })) throw CommandFailure("the streets do not fill");
 }
 

@@ -66,11 +66,13 @@ const std::string& Utils::SanitizeText(const std::string& text, bool allowNumber
 }
 
 const std::string& Utils::CamelCaseToTitleCase(const std::string& text) {
+    if (text.empty()) return text;
     return Pooled(titleTextPool, text,
                   [&] { return SeparateWords(text, ' ').replace(0, 1, ToUpper(text.substr(0, 1))); });
 }
 
 const std::string& Utils::PascalCaseToSnakeCase(const std::string& text) {
+    if (text.empty()) return text;
     return Pooled(snakeTextPool, text, [&] { return ToLower(SeparateWords(text, '_')); });
 }
 
@@ -91,7 +93,11 @@ float Utils::Easing(float input, Easings easingMethod) {
         case Easings::EaseInExpo: return x == 0 ? 0 : std::exp2(10 * x - 10);
         case Easings::EaseOutExpo: return x == 1 ? 1 : 1 - std::exp2(-10 * x);
         case Easings::EaseInBack: return Square(x) * (BackCubic * x - BackOvershoot);
-        case Easings::EaseOutBack: return 1 + BackCubic * Cube(x - 1) + BackOvershoot * Square(x - 1);
+        case Easings::EaseOutBack: {
+            const double rest = x - 1;
+            return 1 + BackCubic * static_cast<float>(std::pow(rest, 3)) +
+                   BackOvershoot * static_cast<float>(std::pow(rest, 2));
+        }
         default: return x;
     }
 }

@@ -64,6 +64,18 @@ TEST(TrafficPool, HoldsEachModelsShareAndSkipsWhatCannotBeLoaded) {
     EXPECT_FALSE(FindInScene<TrafficVehicleAI>(Inactive::Include));
 }
 
+TEST(TrafficPool, GrowsByOneCopyAtATimeEachWaitedFor) {
+    TestTown town(GridPlan());
+    const auto poolSize = [&] { return Count(town.traffic->spawnedTrafficVehicles); };
+    const int before = poolSize();
+    town.traffic->UpdateVehicles(static_cast<float>(town.traffic->trafficSpawning.maxVehicles * 2));
+    for (int frame = 0, last = before; frame < 10; ++frame, last = poolSize()) {
+        RunFrames();
+        EXPECT_LE(poolSize() - last, 1) << frame;
+    }
+    EXPECT_GT(poolSize(), before + 2);
+}
+
 TEST(TrafficPool, TheFirstVehiclesMayAppearCloseByAndLaterOnesOnlyFarOff) {
     TestTown town(GridPlan(), {0, 1, 0});
     const auto nearest = [&] {

@@ -3,6 +3,7 @@
 
 #include "content/traffic/LivingWorld.h"
 #include "engine/physics/Physics.h"
+#include "engine/storage/Loader.h"
 #include "game/world-builder/MapSpawn.h"
 #include "game/world-builder/Scripts/ChunkController.h"
 #include "game/world-builder/Scripts/StaticSpawnWorld.h"
@@ -100,10 +101,16 @@ TEST_F(Streaming, PhysicsGoesOnAfterALoadThatIsSlowFailsOrIsNoLongerWanted) {
     RunFrames(5);
     EXPECT_TRUE(Physics::IsSimulating());
     EXPECT_FALSE(FindObject("A(Clone)", Inactive::Include));
+}
 
-    bool called = false;
-    world.RemoveMultiple({chunk, nullptr}, [&] { called = true; });
-    EXPECT_TRUE(called && !chunk.IsDoomed());
+TEST_F(Streaming, ARemovalCallsBackOnceTheLoaderHasLetGoAndNeverForWhatItDidNotMake) {
+    const Ref<Object> loaded = Loader::Instantiate(Sector("B")).Result();
+    bool released = false, notMine = false;
+    world.RemoveMultiple({nullptr, loaded}, [&] { released = true; });
+    world.RemoveSingle(chunk, [&] { notMine = true; });
+    RunFrames(5);
+    EXPECT_TRUE(released && !loaded);
+    EXPECT_TRUE(!notMine && !chunk.IsDoomed());
 }
 
 TEST_F(Streaming, AnAutomaticChunkIsPlacedAndLendsTrafficItsRoads) {

@@ -45,9 +45,9 @@ int TrafficLights::NextIndex() const {
 }
 
 void TrafficLights::SetLights() {
-    for (int index = 0; index < Count(lightGroups); ++index) {
-        const bool go = index == currentGreenLight;
-        for (const auto& [root, light] : lightGroups[index].lights) {
+    for (lightIndex = 0; lightIndex < Count(lightGroups); ++lightIndex) {
+        const bool go = lightIndex == currentGreenLight;
+        for (const auto& [root, light] : lightGroups[lightIndex].lights) {
             Show(light.green, go);
             Show(light.yellow, false);
             Show(light.red, !go);
@@ -59,7 +59,8 @@ void TrafficLights::SetLights() {
 }
 
 void TrafficLights::ShowYellow() {
-    for (const auto& [root, light] : lightGroups[NextIndex()].lights) Show(light.yellow, true);
+    nextIndex = NextIndex();
+    for (const auto& [root, light] : lightGroups[nextIndex].lights) Show(light.yellow, true);
     for (const auto& [root, light] : lightGroups.at(currentGreenLight).lights) {
         Block(light, true);
         Show(light.yellow, true);

@@ -25,6 +25,8 @@ public:
     std::vector<TrafficLightGroup> lightGroups;
     float previousTime = 0;  // whole seconds counted in this phase
     int currentGreenLight = 0;
+    int lightIndex = 0;  // the group being set
+    int nextIndex = 0;   // the group that turns green next
 
     void OnStart() override;
 

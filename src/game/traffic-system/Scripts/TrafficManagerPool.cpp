@@ -90,7 +90,9 @@ Routine TrafficManager::UpdateVehiclesRoutine(float maxVehicles) {
         co_return;
     }
     if (trafficSpawning.maxVehicles == 0) {
-        RemoveAllVehicles();
+        trafficReady = false;
+        busyRemovingTraffic = true;
+        Start(RemoveAllVehiclesRoutine(false));
         co_return;
     }
 
@@ -124,11 +126,9 @@ Routine TrafficManager::GrowPool(VehicleCategory category, int model, int copies
         ++spawned();
     };
     if (spawned() < copies) add(std::exchange(recyclablePoolVehicles[asset.Name()], nullptr));
-
-    // Asked for together, they all come in one frame, and the streets are not long empty after a restart.
-    std::vector<InstanceHandle> requests;
-    for (int copy = spawned(); copy < copies; ++copy) requests.push_back(RequestInstance(asset));
-    for (const InstanceHandle& handle : requests) {
+    // One copy at a time, each waited for before the next is asked for.
+    for (int copy = spawned(); copy < copies; ++copy) {
+        const InstanceHandle handle = RequestInstance(asset);
         co_await handle;
         add(VehicleOf(handle, asset));
     }

@@ -204,7 +204,9 @@ private:
     float stopForSeconds = 0;
     float accelerationModifier = 1, maxSpeedModifier = 1;
     float updateTime = 0, signalTime = 0, brakeTime = 0, checkEndTime = 0, flashTime = 0, hazardTime = 0;
-    float returnTimer = 0;
+    float returnTimer = 0, switchSpeed = 0;
+    engine::Vec3 targetLookRotation;       // the point the front sensor looks at; zero when there is none
+    float lookTargetAbsolutePosition = 0;  // along the road, of that point
     float previousSplinePosition = 0;
     engine::Vec3 previousPositionForVelocity, calculatedVelocity;
     engine::Vec3 minimumFrontSensorScale{1, 1, 0.5f};

@@ -106,8 +106,8 @@ void TrafficVehicleAI::PassStandingObstruction() {
 
 void TrafficVehicleAI::MoveSideways() {
     const VehicleConfigClass& config = Manager().vehicleConfig;
-    const float share = IsChangingLanes() ? UPDATE_SPEED / config.laneChangeSpeed.Evaluate(SpeedInKph())
-                                          : SpeedInKph() * SWITCH_SPEED_MODIFIER * UPDATE_SPEED;
+    switchSpeed = UPDATE_SPEED / config.laneChangeSpeed.Evaluate(SpeedInKph());
+    const float share = IsChangingLanes() ? switchSpeed : SpeedInKph() * SWITCH_SPEED_MODIFIER * UPDATE_SPEED;
     aiState.currentOffset = Lerp(aiState.currentOffset, aiState.targetOffset, share);
 
     if (std::abs(aiState.targetOffset - aiState.currentOffset) < InLaneWithin) {
@@ -160,12 +160,16 @@ void TrafficVehicleAI::UpdateSensors() {
 void TrafficVehicleAI::AimFrontSensor() {
     Transform& sensor = aiSensors.frontSensor->transform();
     const float reach = sensor.LocalPosition().z + sensor.LocalScale().z;
-    const float ahead = splineController->AbsolutePosition() + reach;
-    const bool onThisRoad = aiState.currentSpline && ahead < aiState.currentSpline->Length();
+    lookTargetAbsolutePosition = splineController->AbsolutePosition() + reach;
+    const bool onThisRoad = aiState.currentSpline && lookTargetAbsolutePosition < aiState.currentSpline->Length();
     const Ref<spline::Spline>& curve = onThisRoad ? aiState.currentSpline : aiState.nextSpline;
-    if (!curve) return;
-    const Vec3 point = curve->transform().ToWorldPoint(curve->PointAt(onThisRoad ? ahead : reach));
-    sensor.LookAt(point + sensor.Right() * aiState.targetOffset);
+    if (!curve) {
+        targetLookRotation = Vec3::Zero;
+        return;
+    }
+    const Vec3 point = curve->transform().ToWorldPoint(curve->PointAt(onThisRoad ? lookTargetAbsolutePosition : reach));
+    targetLookRotation = point + sensor.Right() * aiState.targetOffset;
+    sensor.LookAt(targetLookRotation);
 }
 
 }  // namespace Dorvu

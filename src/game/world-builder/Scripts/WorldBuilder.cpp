@@ -44,12 +44,27 @@ Routine WorldBuilder::Load(Assets assets, bool synchronous, std::function<void(c
 }
 
 void WorldBuilder::RemoveSingle(const Loaded& asset, const Action& callback) {
-    RemoveMultiple({asset}, callback);
+    Start(RemoveSingleRoutine(asset, callback));
 }
 
 void WorldBuilder::RemoveMultiple(const Instances& assets, const Action& callback) {
-    for (const Loaded& asset : assets) Loader::ReleaseInstance(asset);
+    Start(RemoveMultipleRoutine(assets, callback));
+}
+
+Routine WorldBuilder::RemoveSingleRoutine(Loaded asset, Action callback) {
+    co_await Release(asset);
     if (callback) callback();
+}
+
+Routine WorldBuilder::RemoveMultipleRoutine(Instances assets, Action callback) {
+    for (const Loaded& asset : assets) co_await Release(asset);
+    if (callback) callback();
+}
+
+// The loader is asked again every frame until it lets the instance go; one that it never made is asked for ever.
+Routine WorldBuilder::Release(Loaded asset) {
+    if (!asset) co_return;
+    while (!Loader::ReleaseInstance(asset)) co_await NextFrame();
 }
 
 }  // namespace Dorvu
