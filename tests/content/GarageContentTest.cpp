@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "content/vehicles/Catalogue.h"
 #include "engine/core/Text.h"
 #include "engine/physics/Collider.h"
 #include "game/loadout/CarController.h"
@@ -76,7 +77,7 @@ TEST_F(GarageContent, ContainersHoldOnlyPrizesThatCanBeUsedAndSold) {
 
 TEST_F(GarageContent, EveryCarCanShowAllOfItsPartsAndPaintAndStandsOnItsWheels) {
     Object::Create("Floor").Add<BoxCollider>(Vec3{40, 1, 40}, Vec3{0, -0.5f, 0});
-    ASSERT_EQ(items->AllCar().size(), 6u);
+    ASSERT_EQ(items->AllCar().size(), content::CarIds.size());
     for (const CarTrait* trait : items->AllCar()) {
         SCOPED_TRACE(trait->id);
         Object& car = Instantiate(trait->previewPrefab);

@@ -1,5 +1,8 @@
 // Scores, levels, open-world events, missions and gifts in the real scenes.
 #include <fmt/core.h>
+
+#include <filesystem>
+
 #include "content/events/EventPlan.h"
 #include "content/maps/Maps.h"
 #include "engine/core/App.h"
@@ -385,6 +388,22 @@ void OpenEvent(GameManger::Map map, int id) {
     Tap("Start");
 }
 
+// The events in the data, read when the cases are listed, before any game starts.
+std::vector<EventOfMap> EventsWhere(const std::function<bool(const content::EventPlan&)>& picked) {
+    const std::string file =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/data/classic/Events.json";
+    const Json json = Json::Parse(Files::Read(file).value_or("")).value_or(Json::Object());
+    std::vector<EventOfMap> events;
+    for (const auto map : EnumValues<GameManger::Map>()) {
+        const Json* list = json.Find(EnumName(map));
+        const auto plans = FromJson<std::vector<content::EventPlan>>(list ? list->Dump() : "[]");
+        for (int id = 0; plans && id < Count(*plans); ++id) {
+            if (picked((*plans)[id])) events.emplace_back(map, id);
+        }
+    }
+    return events;
+}
+
 std::string NameOfEvent(const testing::TestParamInfo<EventOfMap>& test) {
     return EnumName(test.param.first) + std::to_string(test.param.second);
 }
@@ -399,15 +418,10 @@ TEST_P(EveryEvent, IsWonByTheAutopilotLong) {
     EXPECT_TRUE(SeesText("YOU WIN")) << CurrentTask().taskName << " scored " << CurrentTask().bestScore;
 }
 
-std::vector<EventOfMap> DrivingEvents() {
-    using enum GameManger::Map;
-    std::vector<EventOfMap> events;
-    for (const int id : {0, 1, 2, 3, 4, 5, 6, 7, 9}) events.emplace_back(CityOpen, id);
-    for (const int id : {0, 1, 2, 3}) events.insert(events.end(), {{DirftTrack, id}, {RacingTrack, id}});
-    return events;
-}
-
-INSTANTIATE_TEST_SUITE_P(Events, EveryEvent, testing::ValuesIn(DrivingEvents()), NameOfEvent);
+INSTANTIATE_TEST_SUITE_P(Events, EveryEvent, testing::ValuesIn(EventsWhere([](const content::EventPlan& plan) {
+                             return plan.IsDrift() || plan.kind == content::EventKind::Race;
+                         })),
+                         NameOfEvent);
 
 class EveryDriftEvent : public testing::TestWithParam<EventOfMap> {};
 
@@ -431,12 +445,6 @@ TEST_P(EveryDriftEvent, GivesThreeStarsToABolderDriverLong) {
     }
 }
 
-std::vector<EventOfMap> DriftEvents() {
-    using enum GameManger::Map;
-    std::vector<EventOfMap> events{{RacingTrack, 3}};
-    for (const int id : {1, 2, 4, 6}) events.emplace_back(CityOpen, id);
-    for (const int id : {0, 1, 2, 3}) events.emplace_back(DirftTrack, id);
-    return events;
-}
-
-INSTANTIATE_TEST_SUITE_P(Events, EveryDriftEvent, testing::ValuesIn(DriftEvents()), NameOfEvent);
+INSTANTIATE_TEST_SUITE_P(Events, EveryDriftEvent,
+                         testing::ValuesIn(EventsWhere([](const content::EventPlan& plan) { return plan.IsDrift(); })),
+                         NameOfEvent);

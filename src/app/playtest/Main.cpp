@@ -33,6 +33,7 @@ void PlayFile(const std::string& path) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only a mistake in the options throws outside the try, and ends it.
 int main(int argc, char** argv) {
     test::PlaytestOptions options;
     std::string script, size = "1280x720";

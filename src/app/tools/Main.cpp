@@ -10,6 +10,7 @@
 
 using namespace engine;
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only a mistake in the options throws outside the try, and ends it.
 int main(int argc, char** argv) {
     CLI::App program("Prepares and checks Slipangle's data.");
     program.require_subcommand(1);

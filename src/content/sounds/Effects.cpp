@@ -12,6 +12,7 @@ using enum Timbre;
 // Notes one after the other, the last ringing on.
 std::vector<Tone> Tune(const std::vector<int>& notes, float step, float ring, Timbre timbre = Bell) {
     std::vector<Tone> tones;
+    tones.reserve(notes.size());
     for (int note : notes) tones.push_back({tones.size() * step, NoteHertz(note), step, 1, timbre});
     tones.back().decay = ring;
     for (Tone& tone : tones) tone.brightness = timbre == Bell ? 8000 : 2200;

@@ -18,6 +18,7 @@ void Template::Register(std::string key, Builder builder) {
 
 std::vector<std::string> Template::Keys() {
     std::vector<std::string> keys;
+    keys.reserve(registered.size());
     for (const auto& [key, builder] : registered) keys.push_back(key);
     return keys;
 }

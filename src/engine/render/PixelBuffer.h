@@ -23,6 +23,7 @@ struct Rgba8 {
 
 private:
     static std::uint8_t Byte(float value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is above 0 here, where adding a half rounds.
         return value > 0 ? static_cast<std::uint8_t>((value < 1 ? value : 1) * 255 + 0.5f) : 0;
     }
 };

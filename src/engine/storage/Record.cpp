@@ -180,6 +180,7 @@ bool Codec<Color>::Read(const Json& json, Color& c, ReadContext& context) {
 
 Json Codec<Curve>::Write(const Curve& curve) {
     std::vector<std::vector<float>> rows;
+    rows.reserve(curve.keys.size());
     for (const Curve::Key& key : curve.keys) rows.push_back({key.time, key.value, key.inTangent, key.outTangent});
     return detail::WriteList(rows);
 }

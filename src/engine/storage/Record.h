@@ -107,12 +107,14 @@ struct Codec<T> {
     }
 };
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a type.
 #define DECLARE_CODEC(Type)                                                    \
     template <>                                                                \
     struct Codec<Type> {                                                       \
         static Json Write(const Type& value);                                  \
         static bool Read(const Json& json, Type& value, ReadContext& context); \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 DECLARE_CODEC(bool);
 DECLARE_CODEC(int);
 DECLARE_CODEC(std::uint32_t);

@@ -58,6 +58,7 @@ std::string FirstAmountText(const Price& price) {
 
 std::string LinesText(const Price& price) {
     std::vector<std::string> lines;
+    lines.reserve(price.lines.size());
     for (const CurrencyAmount& line : price.lines)
         lines.push_back(fmt::format("{} {}", line.amount, EnumName(line.id)));
     return Join(lines, " + ");

@@ -1,5 +1,6 @@
 #include "game/tools/PriceBaking.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/storage/Files.h"
@@ -57,8 +58,52 @@ void ApplyChanges(Json& file, const Json& before, const Json& after) {
     } else if (sameShape && after.type == Json::Type::Array && file.items.size() == after.items.size()) {
         for (std::size_t i = 0; i < after.items.size(); ++i)
             ApplyChanges(file.items[i], before.items[i], after.items[i]);
+    } else if (after.type == Json::Type::Array && file.type == after.type && !before.items.empty() &&
+               file.items.size() == before.items.size() && after.items.size() > before.items.size()) {
+        // What was added takes the authored form of the first element, such as the names of its enums.
+        for (std::size_t i = 0; i < before.items.size(); ++i)
+            ApplyChanges(file.items[i], before.items[i], after.items[i]);
+        for (std::size_t i = before.items.size(); i < after.items.size(); ++i) {
+            Json element = file.items.front();
+            ApplyChanges(element, before.items.front(), after.items[i]);
+            file.items.push_back(std::move(element));
+        }
     } else {
         file = after;
+    }
+}
+
+using PartList = CarCustomizeSetting::CarPart;
+
+// A car on the price list that has no parts yet gets the first car's list of parts, to be priced by the bake. Gives
+// the new lists' places.
+std::vector<std::size_t> AddMissingPartLists(const EconomySetting& economy) {
+    std::vector<std::size_t> added;
+    if (!economy.carCustomizeSetting) return added;
+    std::vector<PartList>& lists = economy.carCustomizeSetting->carPartSettings;
+    for (const EconomySetting::CarEconomy& car : economy.carEconomy) {
+        if (std::ranges::any_of(lists, [&](const PartList& list) { return list.CarType == car.ItemType; })) continue;
+        if (lists.empty()) throw std::runtime_error("there are no parts to copy for " + car.ItemType);
+        added.push_back(lists.size());
+        lists.push_back({car.ItemType, lists.front().partSettings});
+    }
+    return added;
+}
+
+// The bake prices only a part's first line. A further one, such as the coin price of a spoiler, keeps the share of
+// the first that it has on the car the list was copied from.
+void ScaleFurtherLines(std::vector<PartList>& lists, const std::vector<std::size_t>& added) {
+    for (const std::size_t index : added) {
+        std::vector<PartList::CarPartSetting>& parts = lists[index].partSettings;
+        const std::vector<PartList::CarPartSetting>& model = lists.front().partSettings;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (model[i].buyInfos.empty() || model[i].buyInfos.front().amount == 0) continue;
+            const long long first = model[i].buyInfos.front().amount;
+            for (std::size_t line = 1; line < parts[i].buyInfos.size(); ++line) {
+                parts[i].buyInfos[line].amount =
+                    static_cast<int>(model[i].buyInfos[line].amount * parts[i].buyInfos.front().amount / first);
+            }
+        }
     }
 }
 
@@ -83,7 +128,9 @@ std::vector<std::string> BakePrices() {
         RequireWellFormed(*asset);
         targets.emplace_back(asset, Snapshot(*asset));
     }
+    const std::vector<std::size_t> added = AddMissingPartLists(economy);
     economy.Setup();
+    ScaleFurtherLines(economy.carCustomizeSetting->carPartSettings, added);
 
     std::vector<Rewrite> rewrites;
     std::vector<std::string> paths;

@@ -125,6 +125,7 @@ TEST(City, EveryLaneLiesOnRoadAndLeadsToAnother) {
     const auto roads = FindAllInScene<Dorvu::TrafficRoad>();
     ASSERT_GT(roads.size(), 500u);
     std::vector<Vec3> starts;
+    starts.reserve(roads.size());
     for (const auto& road : roads) starts.push_back(road->spline->PointAt(0));
     for (const auto& road : roads) {
         spline::Spline& curve = *road->spline;

@@ -50,6 +50,7 @@ TEST(TextLayout, WrapsAtBlanksAndShrinksNoFurtherThanItMay) {
 TEST(TextLayout, ColourTagsNestAndMalformedOnesShowAsWritten) {
     const auto glyphs = TextLayout("a<color=#FF0000>ş<color=yellow>c</color>d</color>e", {}).Place({500, 50}).glyphs;
     std::vector<std::optional<Color>> colors;
+    colors.reserve(glyphs.size());
     for (const PlacedGlyph& glyph : glyphs) colors.push_back(glyph.color);
     EXPECT_EQ(colors, (std::vector<std::optional<Color>>{{}, Color::Red, Color::Hex(0xFFFF00), Color::Red, {}}));
     EXPECT_EQ(WithoutTags("1 < 2 <color=nonsense> <color=#12"), "1 < 2 <color=nonsense> <color=#12");

@@ -8,7 +8,6 @@
 #include "support/Harness.h"
 
 using namespace engine;
-using testing::HasSubstr;
 
 namespace {
 

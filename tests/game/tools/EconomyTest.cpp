@@ -49,6 +49,7 @@ TEST(Economy, BakesEveryKindOfPrice) {
     EXPECT_EQ(price(HOOD, 5)[0].amount, 450);
     EXPECT_EQ(price(RIM, 1)[0].amount, 10);
     std::vector<std::string> sales;
+    sales.reserve(items.itemTemplates.size());
     for (const InventoryItem& item : items.itemTemplates)
         sales.push_back(std::to_string(item.sellPrice.amount) + item.sellPrice.Type);
     EXPECT_EQ(sales, (std::vector<std::string>{"100000MONEY", "40MONEY", "20MONEY", "0"}));

@@ -1,6 +1,7 @@
 #include "content/vehicles/Catalogue.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/classic/menu/store/StoreBundles.h"
 #include "game/vehicle/ProvingGround.h"
 #include "game/vehicle/effects/CarLight.h"
 #include "game/vehicle/effects/ExhaustManager.h"
@@ -15,6 +16,15 @@ using namespace test;
 namespace {
 
 constexpr CarUpgradeData FullyUpgraded{5, 5, 5, 5, 5};
+
+// What the store asks for the car.
+int Price(std::string_view car) {
+    for (const StoreBundles::BundleItem& bundle : Assets::Require<StoreBundles>(StoreBundles::Path).cars) {
+        if (bundle.FirstItemType() == car) return bundle.buyPrice.amount;
+    }
+    ADD_FAILURE() << car << " is not for sale";
+    return 0;
+}
 
 TEST(CarPhysicsProfile, StatsAndSums) {
     CarPhysicsProfile profile;
@@ -113,22 +123,33 @@ TEST_F(ClassicHandling, TheStarterStaysInLineWithoutTheHandbrake) {
     }
 }
 
-TEST_F(ClassicHandling, EachCarIsQuickerThanTheLastAndReachesItsStatedTopSpeed) {
-    float previous = Infinity;
+// The order of the list is the order in which cars were added, so it is the price that ranks them.
+TEST_F(ClassicHandling, ADearerCarIsQuickerAndEachReachesItsStatedTopSpeedOnItsWheels) {
+    struct Sprint {
+        std::string_view id;
+        int price = 0;
+        float seconds = 0;
+    };
+    std::vector<Sprint> sprints;
     for (const std::string_view id : content::CarIds) {
         Load(id);
-        EXPECT_NEAR(Car().transform().Position().y, 0, 0.015f) << id;
-        const float sprint = AccelerateTo(100);
-        EXPECT_LT(sprint, std::exchange(previous, sprint)) << id;
+        EXPECT_NEAR(Car().transform().Position().y, 0, 0.015f) << id << " does not stand on its wheels";
+        sprints.push_back({id, Price(id), AccelerateTo(100)});
         RunFor(50);
         EXPECT_NEAR(Kmh() / Profiles().currentCarProfile.TopSpeed(), 1, 0.03f) << id;
     }
+    for (const Sprint& cheaper : sprints) {
+        for (const Sprint& dearer : sprints) {
+            if (dearer.price <= cheaper.price) continue;
+            EXPECT_LT(dearer.seconds, cheaper.seconds) << dearer.id << " costs more than " << cheaper.id;
+        }
+    }
 }
 
-class EveryCar : public ClassicHandling, public testing::WithParamInterface<std::string> {};
+class EveryCar : public ClassicHandling, public testing::WithParamInterface<std::string_view> {};
 
-INSTANTIATE_TEST_SUITE_P(Upgrades, EveryCar, testing::Values("pipit", "zing", "regent", "brawler", "squall", "vespera"),
-                         [](const auto& car) { return car.param; });
+INSTANTIATE_TEST_SUITE_P(Upgrades, EveryCar, testing::ValuesIn(content::CarIds),
+                         [](const auto& car) { return std::string(car.param); });
 
 TEST_P(EveryCar, EveryTierCanBeMeasuredOnTheRoad) {
     const std::vector<std::pair<int CarUpgradeData::*, std::function<float()>>> measures{

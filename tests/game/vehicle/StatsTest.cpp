@@ -1,9 +1,6 @@
 // The store and the workshop rank the cars by their profiles' figures; the road must rank them the same way.
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <numeric>
-
 #include "content/vehicles/Catalogue.h"
 #include "game/vehicle/ProvingGround.h"
 
@@ -18,11 +15,14 @@ struct Measured {
     float bar, road;
 };
 
-std::vector<std::string> Ranked(std::vector<Measured> cars, float Measured::*by) {
-    std::ranges::sort(cars, {}, by);
-    std::vector<std::string> ids;
-    for (const Measured& car : cars) ids.push_back(car.id);
-    return ids;
+// Cars whose bars are level may come either way on the road.
+void ExpectTheSameOrder(const std::vector<Measured>& cars, const char* what) {
+    for (const Measured& lower : cars) {
+        for (const Measured& higher : cars) {
+            if (lower.bar < higher.bar)
+                EXPECT_LT(lower.road, higher.road) << what << ": " << lower.id << ", " << higher.id;
+        }
+    }
 }
 
 class CarStats : public ProvingGround {
@@ -73,7 +73,7 @@ TEST_F(CarStats, EveryBarRanksTheCarsAsTheRoadDoes) {
                                      {"top speed", &topSpeed},
                                      {"braking", &braking},
                                      {"dynamics", &dynamics}}) {
-        EXPECT_EQ(Ranked(*cars, &Measured::bar), Ranked(*cars, &Measured::road)) << name;
+        ExpectTheSameOrder(*cars, name);
     }
 }
 

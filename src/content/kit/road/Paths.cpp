@@ -91,6 +91,7 @@ std::vector<Pose> Spread(const Path& path, float spacing) {
     const float length = LengthOf(path);
     const int count = RoundToInt(length / spacing);
     std::vector<Pose> poses;
+    poses.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) poses.push_back(Along(path, (i + 0.5f) * length / count));
     return poses;
 }

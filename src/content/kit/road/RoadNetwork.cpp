@@ -48,6 +48,7 @@ void RoadNetwork::AddStreet(int from, int to, RoadProfile profile, Path line) {
 void RoadNetwork::Finish() {
     for (std::vector<int>& ways : exits) std::ranges::sort(ways, {}, [&](int way) { return YawOf(HeadingOf(way)); });
     std::vector<float> setbacks;
+    setbacks.reserve(2 * streets.size());
     for (int way = 0; way < 2 * std::ssize(streets); ++way) setbacks.push_back(SetbackOf(way));
     for (std::size_t i = 0; i < streets.size(); ++i) {
         Street& street = streets[i];

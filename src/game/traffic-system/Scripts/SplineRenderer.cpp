@@ -25,6 +25,7 @@ void SplineRenderer::EnforceWorldSpaceUsage() {
 
 std::vector<Vec3> SplineRenderer::GetSubArrayRange(const std::vector<Vec3>& points, int start, int length) {
     std::vector<Vec3> range;
+    range.reserve(std::max(length, 0));
     for (int i = 0; i < length; ++i) range.push_back(points.at(start + i));
     return range;
 }

@@ -44,6 +44,7 @@ std::vector<Group> TakeGroups(const Object& root, const std::vector<std::string>
 MeshPtr Merge(const Object& root, const Group& group, const std::string& namePrefix) {
     const Mat4 toRoot = root.transform().Matrix().Inverse();
     std::vector<CombineEntry> entries;
+    entries.reserve(group.sources.size());
     for (const auto& source : group.sources) entries.push_back({source->mesh, toRoot * source->transform().Matrix()});
     const MeshPtr merged = Mesh::Combine(entries);
     merged->name = namePrefix + group.keyword;

@@ -57,7 +57,7 @@ bool HoldsForEach(const std::vector<Slot>& slots, Test test) {
 }
 
 void ShowOnly(const CarCustomize::Variants& variants, int index) {
-    const Ref<Object> shown = variants.at(index);
+    const Ref<Object>& shown = variants.at(index);
     for (const auto& variant : variants) variant->SetActive(variant == shown);
 }
 

@@ -51,6 +51,7 @@ CaseBundle InventorySetting::GetCaseBundle(std::string_view itemType) const {
 
 std::vector<std::string> InventorySetting::allItemString() const {
     std::vector<std::string> types;
+    types.reserve(itemTemplates.size());
     for (const InventoryItem& item : itemTemplates) types.push_back(item.itemType);
     return types;
 }
