@@ -52,6 +52,7 @@ void Report() {
     const Figures usual = Measure(std::to_string(FewestVehicles));
     const Figures crowded = Measure(std::to_string(CeilToInt(usual.At("vehicles") * CrowdFactor)));
     figures["sim_speed"] = usual.At("game_seconds") / usual.At("seconds");
+    figures["sim_speed_by_cpu_time"] = usual.At("game_seconds") / usual.At("cpu_seconds");
     figures["sim_cost_4x_traffic"] = crowded.At("seconds") / usual.At("seconds");
     figures["vehicles_sim"] = usual.At("vehicles");
     figures["vehicles_4x"] = crowded.At("vehicles");

@@ -1,6 +1,7 @@
 #include "Runs.h"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <numeric>
@@ -32,6 +33,13 @@ constexpr double KibPerMib = 1024;
 constexpr float MovingSpeed = 0.05f;  // m/s
 
 using Durations = std::vector<double>;
+
+// Processor time, which other programs on a shared machine change far less than they change the time on the clock.
+double CpuSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 double Sum(const Durations& frames) {
     return std::accumulate(frames.begin(), frames.end(), 0.0);
@@ -126,9 +134,15 @@ Durations Tour(const Action& frame, int fewestVehicles, Figures& figures) {
     };
     // The classic game's clock runs slower than the frames' own.
     const double gameStart = Time::PreciseNow();
+    const double threadStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID), processStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     const Durations frames = Timed(countedFrame, [] { Play(fmt::format("autopilot {}", DriveSeconds)); });
+    const double thread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadStart;
+    const double process = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart;
     SetFrameRunner(SimulateFrame);
     figures["game_seconds"] = Time::PreciseNow() - gameStart;
+    figures["cpu_seconds"] = thread;
+    figures["cpu_main_ms"] = thread * Milliseconds / frames.size();
+    figures["cpu_other_threads_ms"] = (process - thread) * Milliseconds / frames.size();
     figures["seconds"] = Sum(frames);
     figures["metres"] = metres;
     figures["vehicles"] = vehicles / frames.size();
