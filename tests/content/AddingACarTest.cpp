@@ -2,8 +2,6 @@
 // and the voice are code, which the tests that loop over the catalogue check for every car in it.
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 #include "Journey.h"
 #include "engine/core/Text.h"
 #include "engine/storage/Files.h"
@@ -62,14 +60,7 @@ bool Names(const Json& entry, std::string_view field) {
 class AddingACar : public testing::Test {
 protected:
     void SetUp() override {
-        namespace fs = std::filesystem;
-        const fs::path copy = Files::dataFolder + "/assets";
-        fs::create_directory(copy);
-        for (const auto& entry : fs::directory_iterator(Files::assetFolder)) {
-            if (entry.path().filename() != "data") fs::create_symlink(entry, copy / entry.path().filename());
-        }
-        fs::copy(Files::assetFolder + "/data/", copy / "data", fs::copy_options::recursive);
-        Files::assetFolder = copy;
+        test::UseCopyOfDataTables();
         FollowTheGuide();
     }
 

@@ -56,6 +56,17 @@ void UseFreshDataFolder() {
     Files::dataFolder = folder.path;
 }
 
+void UseCopyOfDataTables() {
+    namespace fs = std::filesystem;
+    const fs::path copy = Files::dataFolder + "/assets";
+    fs::create_directory(copy);
+    for (const auto& entry : fs::directory_iterator(Files::assetFolder)) {
+        if (entry.path().filename() != "data") fs::create_symlink(entry, copy / entry.path().filename());
+    }
+    fs::copy(Files::assetFolder + "/data/", copy / "data", fs::copy_options::recursive);
+    Files::assetFolder = copy;
+}
+
 void SetFrameRunner(Action runner) {
     runFrame = std::move(runner);
 }

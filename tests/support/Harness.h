@@ -23,6 +23,8 @@ struct LogLine {
 void PrepareProcess();
 // Makes an empty temporary folder the data folder, until this process exits.
 void UseFreshDataFolder();
+// Reads the data tables from a copy in the data folder, which a test may change; the other assets stay shared.
+void UseCopyOfDataTables();
 
 void RunFrames(int count = 1);
 // Unscaled seconds.

@@ -1,4 +1,3 @@
-#include <filesystem>
 
 #include "Journey.h"
 #include "engine/core/Text.h"
@@ -60,16 +59,7 @@ TEST(Economy, BakesEveryKindOfPrice) {
 // Works on a copy of the data files. Assets are loaded once in a process, so each step has a launch of its own.
 class PriceFiles : public testing::Test {
 protected:
-    void SetUp() override {
-        namespace fs = std::filesystem;
-        const fs::path copy = Files::dataFolder + "/assets";
-        fs::create_directory(copy);
-        for (const auto& entry : fs::directory_iterator(Files::assetFolder)) {
-            if (entry.path().filename() != "data") fs::create_symlink(entry, copy / entry.path().filename());
-        }
-        fs::copy(Files::assetFolder + "/data/", copy / "data", fs::copy_options::recursive);
-        Files::assetFolder = copy;
-    }
+    void SetUp() override { UseCopyOfDataTables(); }
 
     static std::string Path(const std::string& name) { return Files::assetFolder + "/data/classic/" + name + ".json"; }
 

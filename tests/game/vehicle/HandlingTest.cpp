@@ -78,21 +78,6 @@ protected:
         for (float time = 0; time < 60; time += FrameSeconds, RunFrames()) top = std::max(top, Kmh());
         return top;
     }
-    float StoppingDistance() {
-        AccelerateTo(100);
-        const Vec3 start = Car().transform().Position();
-        pad->held = {.brake = 1};
-        RunUntil([] { return Kmh() < 1; });
-        return Distance(start, Car().transform().Position());
-    }
-    // In m/s^2, coasting with an arrow held.
-    float Cornering(float kmh) {
-        AccelerateTo(kmh);
-        Press({.steering = 1}, 1.5f);
-        float sum = 0;
-        for (int i = 0; i < 60; ++i, RunFrames()) sum += Vehicle().Speed() * Vehicle().body->AngularVelocity().y / 60;
-        return sum;
-    }
 };
 
 TEST_F(ClassicHandling, EveryCarSlidesAfterAFlickHoldsItWithTapsAndGripsAgainOffTheThrottle) {

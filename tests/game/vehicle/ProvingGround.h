@@ -73,6 +73,22 @@ protected:
         for (; Kmh() < kmh && seconds < 60; seconds += FrameSeconds) RunFrames();
         return seconds;
     }
+    // From 100 km/h to a stop on the foot brake.
+    float StoppingDistance() {
+        AccelerateTo(100);
+        const engine::Vec3 start = Car().transform().Position();
+        pad->held = {.brake = 1};
+        RunUntil([] { return Kmh() < 1; });
+        return Distance(start, Car().transform().Position());
+    }
+    // In m/s^2, coasting with an arrow held.
+    float Cornering(float kmh) {
+        AccelerateTo(kmh);
+        Press({.steering = 1}, 1.5f);
+        float sum = 0;
+        for (int i = 0; i < 60; ++i, RunFrames()) sum += Vehicle().Speed() * Vehicle().body->AngularVelocity().y / 60;
+        return sum;
+    }
 
     engine::Ref<ButtonPad> pad;
 };

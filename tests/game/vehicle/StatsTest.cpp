@@ -29,22 +29,6 @@ class CarStats : public ProvingGround {
 protected:
     void SetUp() override { Open(); }
     static const CarPhysicsProfile& Profile() { return Car().Get<CarProfileManager>()->currentCarProfile; }
-
-    float StoppingMetres() {
-        AccelerateTo(100);
-        const Vec3 start = Car().transform().Position();
-        pad->held = {.brake = 1};
-        RunUntil([] { return Kmh() < 1; });
-        return Distance(start, Car().transform().Position());
-    }
-    // Coasting on full lock, in m/s^2.
-    float Cornering(float kmh) {
-        AccelerateTo(kmh);
-        Press({.steering = 1}, 1.5f);
-        float sum = 0;
-        for (int i = 0; i < 60; ++i, RunFrames()) sum += Vehicle().Speed() * Vehicle().body->AngularVelocity().y / 60;
-        return sum;
-    }
 };
 
 TEST_F(CarStats, EveryBarRanksTheCarsAsTheRoadDoes) {
@@ -58,7 +42,7 @@ TEST_F(CarStats, EveryBarRanksTheCarsAsTheRoadDoes) {
         acceleration.push_back({id, Profile().Acceleration(), -sprint});
         topSpeed.push_back({id, Profile().TopSpeed(), top});
         Load(id);
-        const float stopping = StoppingMetres();
+        const float stopping = StoppingDistance();
         braking.push_back({id, Profile().breakingTorque, -stopping});
         Load(id);
         const float cornering = Cornering(140);
