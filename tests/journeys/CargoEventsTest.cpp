@@ -77,12 +77,12 @@ void Use(const Object& thing, Vec3 spot, float yaw, std::string_view offer = {})
     WalkTo(frame.ToWorldPoint(spot));
     TurnTo(HeadingOf(frame) + yaw);
     RunFor(0.3f);
-    // Looks up for what is not straight ahead, and down again.
+    // Looks up for what is not straight ahead, and down again, by the right half of the screen as a phone does.
     const auto offered = [&] { return CanReach("Interact") && (offer.empty() || SeesText(offer)); };
     int looks = 0;
-    for (; looks < 12 && !offered(); ++looks) Drag("640,400", {0, 40});
+    for (; looks < 12 && !offered(); ++looks) Drag("900,400", {0, 40});
     Tap("Interact");
-    while (looks-- > 0) Drag("640,400", {0, -40});
+    while (looks-- > 0) Drag("900,400", {0, -40});
     RunFor(2);
 }
 
