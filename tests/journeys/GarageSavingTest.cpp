@@ -67,16 +67,6 @@ TEST(GarageSaving, BuyingACarWritesTheSaveOnce) {
     });
 }
 
-// A save that owns and drives the Pipit.
-void SeedPipit(int money, int gems = 0) {
-    SaveData save;
-    save.profile = {"", "pipit", 1};
-    save.item.items = {{"pipit", 1, 1}};
-    save.economy.balances = {{CurrencyType::Money, money}, {CurrencyType::Gem, gems}};
-    Files::CreateFolder(Files::dataFolder + "/saves");
-    Files::Write(SavePath(), ToJson(save));
-}
-
 void InGarage(const std::function<void()>& steps) {
     Launch({.scene = "GarageScene"}, [&] {
         OpenGarage();

@@ -38,16 +38,6 @@ void InGarage(const std::function<void()>& steps) {
     });
 }
 
-// A save that owns and drives the Pipit.
-void SeedPipit(int money, int gems = 0) {
-    SaveData save;
-    save.profile = {"", "pipit", 1};
-    save.item.items = {{"pipit", 1, 1}};
-    save.economy.balances = {{CurrencyType::Money, money}, {CurrencyType::Gem, gems}};
-    Files::CreateFolder(Files::dataFolder + "/saves");
-    Files::Write(SavePath(), ToJson(save));
-}
-
 // Some shops take three frames to open.
 void Taps(std::initializer_list<const char*> targets) {
     for (const char* target : targets) {

@@ -36,6 +36,16 @@ inline SaveData SaveOnDisk() {
     return FromJson<SaveData>(Files::Read(SavePath()).value()).value();
 }
 
+// A save that owns and drives the Pipit.
+inline void SeedPipit(int money, int gems = 0) {
+    SaveData save;
+    save.profile = {"", "pipit", 1};
+    save.item.items = {{"pipit", 1, 1}};
+    save.economy.balances = {{CurrencyType::Money, money}, {CurrencyType::Gem, gems}};
+    Files::CreateFolder(Files::dataFolder + "/saves");
+    Files::Write(SavePath(), ToJson(save));
+}
+
 inline Price Money(std::int64_t amount) {
     return Price::Single(CurrencyType::Money, amount);
 }
