@@ -98,8 +98,8 @@ Shape Lever() {
 }  // namespace
 
 ForkliftModel BuildForkliftModel(Object& root) {
-    ForkliftModel forklift{.driversEye = {SteeringHub.x, 1.8f, -0.25f},
-                           .collider = {{-0.6f, 0.22f, -1.42f}, {0.6f, 2.1f, 1.05f}}};
+    // Over the wheel and forward, to see the forks between the uprights and over the dashboard.
+    ForkliftModel forklift{.driversEye = {0, 2.0f, 0.6f}, .collider = {{-0.6f, 0.22f, -1.42f}, {0.6f, 2.1f, 1.05f}}};
     Piece(root, "Body", {}, [] { return Bodywork().Add(Cab()); });
     forklift.mast = Piece(root, "Mast", MastPivot, [] { return MastFrame(0.42f, Finish::Black); });
     forklift.innerMast = Piece(*forklift.mast, "Inner Mast", {}, [] { return MastFrame(0.34f, Finish::Grey); });

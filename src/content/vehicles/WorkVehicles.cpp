@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "game/missions/hud/MiniMapObj.h"
 #include "game/vehicle/VehicleLayers.h"
+#include "game/vehicle/cameras/CameraManager.h"
 #include "game/vehicle/interaction/Curtain.h"
 #include "game/vehicle/interaction/HangarDoor.h"
 #include "game/vehicle/interaction/IOpenClose.h"
@@ -131,12 +132,16 @@ VehicleController& BuildForklift(Object& root, Crew crew) {
                             .clips = {kit::Sound("horn2"), kit::Sound("crash"), nullptr, kit::Sound("traffic_engine")},
                             .smokeAndMarks = false});
     FitWheels(vehicle, model.wheels);
-    MakeDrivable(vehicle, {.eye = model.driversEye,
-                           .eyePitch = 16,
-                           .followed = {0.9f, 1.1f, -0.9f},  // to one side, or the body would hide the load
-                           .body = model.collider,
-                           .steeringWheel = model.steeringWheel,
-                           .controls = CarUIType::Vehicle});
+    MakeDrivable(vehicle,
+                 {.eye = model.driversEye,
+                  .eyePitch = 30,
+                  // Over the mast and a little to one side: the forks and the load show through the open guard.
+                  .followed = {0.6f, 0.4f, 1.2f},
+                  .body = model.collider,
+                  .steeringWheel = model.steeringWheel,
+                  .controls = CarUIType::Vehicle});
+    // High enough to look down past the dashboard onto the forks.
+    root.Get<CarCamera>()->framingRise = 4;
 
     auto& machine = root.Add<MachineController>();
     machine.vehicleRigidbody = vehicle.body;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "content/vehicles/WorkVehicles.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -8,6 +11,7 @@
 #include "game/vehicle/cameras/ChaseFollowCamera.h"
 #include "game/vehicle/cameras/DriftCam.h"
 #include "game/vehicle/cameras/ThirdPersonCarCamera_WithAngleOffset.h"
+#include "game/vehicle/machine/MachineRot.h"
 #include "game/vehicle/walking/GameModeManager.h"
 #include "support/Touches.h"
 
@@ -101,6 +105,49 @@ TEST_F(PlayCameras, EveryChaseCameraStandsStraightBehindWhatItFollows) {
         EXPECT_LT(Eye().z, followed.z - 5) << view;
         CameraManager::Instance->ChangeCamera();
     }
+}
+
+// Whether nothing of the forklift's solid body stands between the camera and `point`: its flanks up to the fenders, the
+// seat and the counterweight behind, and the dashboard. The guard, the mast and the backrest are open frames.
+bool ClearOfTheBody(const Transform& forklift, Vec3 point) {
+    static constexpr std::array<Bounds, 3> Solid{Bounds{{-0.58f, 0.2f, -1.45f}, {0.58f, 0.8f, 1.02f}},
+                                                 Bounds{{-0.6f, 0.2f, -1.45f}, {0.6f, 1.2f, 0}},
+                                                 Bounds{{-0.48f, 0.74f, 0.6f}, {0.48f, 1.16f, 0.84f}}};
+    const Vec3 eye = forklift.ToLocalPoint(Camera::Main()->transform().Position()), to = forklift.ToLocalPoint(point);
+    for (float share = 0; share <= 1; share += 0.005f) {
+        const Vec3 on = eye + (to - eye) * share;
+        if (std::ranges::any_of(Solid, [on](const Bounds& box) { return box.Contains(on); })) return false;
+    }
+    return true;
+}
+
+TEST_F(PlayCameras, EveryCameraShowsTheForkliftsForksAndItsLoadLowAndRaisedWhileItDrives) {
+    Open(CarLoadType::OFFLINE, [](Scene& scene) {
+        content::BuildForklift(scene.Add("Forklift"), content::Crew::Nobody).transform().SetPosition({9, 0, 0});
+    });
+    Load("pipit");
+    Object& forklift = *FindObject("Forklift");
+    GameModeManager::Instance->EnterVehicle(forklift, CarUIType::Vehicle);
+    const Transform& carriage = FindObject("Forklift/Mast/Inner Mast/Carriage")->transform();
+    const auto& lift = forklift.Get<MachineController>()->machineRots.front();
+    pad->held = {.throttle = 0.5f};
+    for (const float height : {0.0f, 1.2f}) {
+        lift->SetTargetValue(height);
+        for (const char* view : {"chase", "far", "inside"}) {
+            RunFor(1.5f);
+            // In the carriage's space: the tines' tips and the near top edge of a pallet on them.
+            for (const Vec3 point : {Vec3{0.19f, 0.07f, 1.15f}, Vec3{-0.19f, 0.07f, 1.15f}, Vec3{0, 0.2f, 1.1f}}) {
+                const Vec3 seen = Camera::Main()->WorldToViewport(carriage.ToWorldPoint(point));
+                EXPECT_TRUE(seen.z > 0 && seen.x > 0.2f && seen.x < 0.8f && seen.y > 0.15f && seen.y < 0.9f)
+                    << view << " at " << height << " m sees " << point.x << ", " << point.z << " at " << seen.x << ", "
+                    << seen.y;
+                EXPECT_TRUE(ClearOfTheBody(forklift.transform(), carriage.ToWorldPoint(point)))
+                    << view << " at " << height << " m: the body hides " << point.x << ", " << point.z;
+            }
+            CameraManager::Instance->ChangeCamera();
+        }
+    }
+    EXPECT_GT(Distance(forklift.transform().Position(), Vec3{9, 0, 0}), 3);
 }
 
 TEST_F(PlayCameras, TheDriftCameraSwingsWithItsNewCarAndNotWithTheParkedOne) {
