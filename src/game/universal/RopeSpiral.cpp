@@ -21,21 +21,36 @@ void RopeSpiral::DrawRope() {
     }
 }
 
+const std::vector<RopeSpiral::CoilStep>& RopeSpiral::Coil() {
+    if (coilTurns == spiralTurnsPerSegment && coilPoints == pointsPerSegment && coilRadius == spiralRadius) return coil;
+    coilTurns = spiralTurnsPerSegment;
+    coilPoints = pointsPerSegment;
+    coilRadius = spiralRadius;
+    coil.clear();
+    for (int k = 0; k < pointsPerSegment; ++k) {
+        const float factor = InverseLerp(0, pointsPerSegment - 1, k);
+        const float angle = factor * spiralTurnsPerSegment * 2 * Pi;
+        coil.push_back({spiralRadius * std::cos(angle), spiralRadius * std::sin(angle), factor});
+    }
+    return coil;
+}
+
 const std::vector<Vec3>& RopeSpiral::GetSpiralCablePositions() {
     points.clear();
     // The simulation trails the first pin by up to a step; the whole cable is shifted to start on it.
     const Object* anchor = ropeSegments.empty() ? nullptr : PinOf(ropeSegments[0]);
     const Vec3 shift = anchor ? anchor->transform().Position() - GetSegmentPosition(0) : Vec3{};
 
+    const std::vector<CoilStep>& steps = Coil();
+    Vec3 start = ropeSegments.size() < 2 ? Vec3{} : GetSegmentPosition(0);
     for (int i = 0; i + 1 < Count(ropeSegments); ++i) {
-        const Vec3 start = GetSegmentPosition(i), along = GetSegmentPosition(i + 1) - start;
+        const Vec3 end = GetSegmentPosition(i + 1), along = end - start;
         const Quat facing = Quat::LookRotation(along.Normalized());
-        for (int k = 0; k < pointsPerSegment; ++k) {
-            const float factor = InverseLerp(0, pointsPerSegment - 1, k);
-            const float angle = factor * spiralTurnsPerSegment * 2 * Pi;
-            const Vec3 coil{spiralRadius * std::cos(angle), spiralRadius * std::sin(angle), factor * along.Length()};
-            points.push_back(start + shift + facing * coil);
-        }
+        const Vec3 origin = start + shift;
+        const float length = along.Length();
+        for (const CoilStep& step : steps)
+            points.push_back(origin + facing * Vec3{step.x, step.y, step.share * length});
+        start = end;
     }
     return points;
 }

@@ -30,8 +30,19 @@ public:
     }
 
 private:
+    // A point of one segment's coil, before it is turned along the segment.
+    struct CoilStep {
+        float x, y, share;  // m across, and the share of the segment's length along it
+    };
+
+    const std::vector<CoilStep>& Coil();
+
     engine::Ref<engine::LineRenderer> lineRenderer;
     std::vector<engine::Vec3> points;
+    // The same for every segment, so it is made again only when the settings change.
+    std::vector<CoilStep> coil;
+    int coilTurns = 0, coilPoints = 0;
+    float coilRadius = 0;
 };
 
 }  // namespace Dorvu
