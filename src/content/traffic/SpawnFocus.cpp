@@ -60,10 +60,11 @@ void SpawnFocus::FitRing(TrafficManager& traffic) const {
 
 void SpawnFocus::Reweigh(const TrafficManager& traffic) {
     const Transform& player = traffic.managingPlayer->transform();
+    TrafficManager::FreePlaces free(traffic);
     for (const Lane& lane : lanes) {
         float weight = 0;
         for (const Probe& probe : lane.probes) {
-            if (traffic.IsFree(probe.position)) weight += Weight(probe, player);
+            if (free.Contains(probe.position)) weight += Weight(probe, player);
         }
         lane.road->density = lane.densityPerProbe * weight;
     }

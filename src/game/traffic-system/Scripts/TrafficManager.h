@@ -97,8 +97,36 @@ public:
     // One attempt each: they try a single random road and may place nothing.
     void SelectAndEnableVehicle();
     void EnableVehicle(TrafficVehicleAI& vehicle);
+    // Whether vehicles may appear at points, asked of many points at once: what keeps them apart is read once, so it
+    // answers for as long as nothing moves.
+    class FreePlaces {
+    public:
+        explicit FreePlaces(const TrafficManager& traffic);
+        bool Contains(engine::Vec3 point);
+
+    private:
+        struct Ring {
+            engine::Vec3 centre, emptyCentre;  // of the ring, and of the middle that is kept empty
+        };
+        struct Keeper {
+            engine::Vec3 position;
+            float reachSquared;
+        };
+
+        bool IsInRing(engine::Vec3 point) const;
+        bool IsClear(engine::Vec3 point);
+        void ReadKeepers();
+
+        const TrafficManager& traffic;
+        std::vector<Ring> rings;
+        float ringSquared, emptySquared;
+        bool keepsMiddleEmpty;
+        std::vector<Keeper> keepers;
+        bool keepersRead = false;
+    };
+
     // Whether a vehicle may appear there now.
-    bool IsFree(engine::Vec3 point) const { return IsInRing(point) && IsClear(point); }
+    bool IsFree(engine::Vec3 point) const { return FreePlaces(*this).Contains(point); }
     // Joins each point with all the points given so far that lie on the same spot.
     void AddTrafficRoadConnections(const ControlPoints& controlPoints);
     void CoupleTrailer(const engine::Ref<TrafficVehicleAI>& towVehicle, const engine::Ref<TrafficVehicleAI>& trailer);
@@ -123,8 +151,6 @@ private:
     void AddToPool(TrafficVehicleAI& vehicle);
 
     engine::Ref<TrafficRoad> DrawRoad(VehicleCategory category);
-    bool IsInRing(engine::Vec3 point) const;
-    bool IsClear(engine::Vec3 point) const;
     void FitSafeArea(TrafficVehicleAI& towVehicle, const TrafficVehicleAI& trailer);
 
     float updateTime = 0;

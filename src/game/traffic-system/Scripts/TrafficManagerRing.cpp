@@ -22,13 +22,13 @@ constexpr int FewestRoadPoints = 3;
 enum class Clearance { Plain, PlusScale };
 
 template <class T>
-bool AnyNear(const std::vector<Ref<T>>& things, Vec3 point, float distance, Clearance clearance) {
-    return std::any_of(things.begin(), things.end(), [&](const Ref<T>& thing) {
-        if (!thing || !thing->object().IsActive()) return false;
+void AddKeepers(const std::vector<Ref<T>>& things, float distance, Clearance clearance, auto& keepers) {
+    for (const Ref<T>& thing : things) {
+        if (!thing || !thing->object().IsActive()) continue;
         const Transform& place = thing->transform();
         const float reach = distance + (clearance == Clearance::PlusScale ? place.LocalScale().Length() : 0);
-        return DistanceSquared(place.Position(), point) < Square(reach);
-    });
+        keepers.push_back({place.Position(), Square(reach)});
+    }
 }
 
 }  // namespace
@@ -59,9 +59,10 @@ void TrafficManager::EnableVehicle(TrafficVehicleAI& vehicle) {
     if (Count(points) < FewestRoadPoints) return;
     Utils::Shuffle(points);
 
+    FreePlaces free(*this);
     for (int i = 1; i + 1 < Count(points); ++i) {
         const Vec3 point = curve.transform().ToWorldPoint(points[i]);
-        if (!IsFree(point)) continue;
+        if (!free.Contains(point)) continue;
         vehicle.splineController->SetSpline(curve);
         vehicle.splineController->SetAbsolutePosition(curve.DistanceAt(curve.NearestParameter(point)));
         vehicle.object().SetActive(true);
@@ -86,25 +87,44 @@ Ref<TrafficRoad> TrafficManager::DrawRoad(VehicleCategory category) {
     return nullptr;
 }
 
-bool TrafficManager::IsInRing(Vec3 point) const {
-    return std::any_of(players.begin(), players.end(), [&](const Ref<PlayerInTraffic>& player) {
-        if (!player || !player->object().IsActive()) return false;
+TrafficManager::FreePlaces::FreePlaces(const TrafficManager& traffic)
+    : traffic(traffic),
+      ringSquared(AREA_OFFSET_MULTIPLIER * Square(traffic.trafficSpawning.spawnArea)),
+      emptySquared(AREA_OFFSET_MULTIPLIER * Square(traffic.trafficSpawning.noSpawnArea)),
+      keepsMiddleEmpty(traffic.vehiclesInitialized) {
+    for (const Ref<PlayerInTraffic>& player : traffic.players) {
+        if (!player || !player->object().IsActive()) continue;
         const Transform& place = player->transform();
-        const auto inside = [&](float offset, float radius) {
-            const Vec3 centre = place.Position() + place.Forward() * offset;
-            return DistanceSquared(centre, point) <= AREA_OFFSET_MULTIPLIER * Square(radius);
-        };
-        return inside(trafficSpawning.spawnAreaOffset, trafficSpawning.spawnArea) &&
-               !(vehiclesInitialized && inside(trafficSpawning.noSpawnAreaOffset, trafficSpawning.noSpawnArea));
+        const Vec3 position = place.Position(), forward = place.Forward();
+        rings.push_back({position + forward * traffic.trafficSpawning.spawnAreaOffset,
+                         position + forward * traffic.trafficSpawning.noSpawnAreaOffset});
+    }
+}
+
+bool TrafficManager::FreePlaces::Contains(Vec3 point) {
+    return IsInRing(point) && IsClear(point);
+}
+
+bool TrafficManager::FreePlaces::IsInRing(Vec3 point) const {
+    return std::any_of(rings.begin(), rings.end(), [&](const Ring& ring) {
+        return DistanceSquared(ring.centre, point) <= ringSquared &&
+               !(keepsMiddleEmpty && DistanceSquared(ring.emptyCentre, point) <= emptySquared);
     });
 }
 
-bool TrafficManager::IsClear(Vec3 point) const {
-    const float distance = trafficSpawning.distanceBetweenVehicles;
-    return !AnyNear(players, point, distance, Clearance::Plain) &&
-           !AnyNear(intersections, point, distance, Clearance::PlusScale) &&
-           !AnyNear(spawnedStaticTrafficVehicles, point, distance, Clearance::PlusScale) &&
-           !AnyNear(spawnedTrafficVehicles, point, distance, Clearance::Plain);
+bool TrafficManager::FreePlaces::IsClear(Vec3 point) {
+    if (!std::exchange(keepersRead, true)) ReadKeepers();
+    return std::none_of(keepers.begin(), keepers.end(), [&](const Keeper& keeper) {
+        return DistanceSquared(keeper.position, point) < keeper.reachSquared;
+    });
+}
+
+void TrafficManager::FreePlaces::ReadKeepers() {
+    const float distance = traffic.trafficSpawning.distanceBetweenVehicles;
+    AddKeepers(traffic.players, distance, Clearance::Plain, keepers);
+    AddKeepers(traffic.intersections, distance, Clearance::PlusScale, keepers);
+    AddKeepers(traffic.spawnedStaticTrafficVehicles, distance, Clearance::PlusScale, keepers);
+    AddKeepers(traffic.spawnedTrafficVehicles, distance, Clearance::Plain, keepers);
 }
 
 }  // namespace Dorvu
