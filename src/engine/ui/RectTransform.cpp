@@ -93,7 +93,10 @@ bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
 
 RectTransform* RectTransform::Parent() const {
     const Ref<Object> parent = object().Parent();
-    return parent ? parent->Get<RectTransform>().Get() : nullptr;
+    if (!parent) return nullptr;
+    if (RectTransform* known = parentRect.Get(); known && &known->object() == parent.Get()) return known;
+    parentRect = parent->Get<RectTransform>();
+    return parentRect.Get();
 }
 
 void RectTransform::OnEnable() {
@@ -117,17 +120,21 @@ Rect RectTransform::ParentRect() const {
 }
 
 Vec2 RectTransform::AnchorPoint() const {
-    const Rect parent = ParentRect();
+    return AnchorPoint(ParentRect());
+}
+
+Vec2 RectTransform::AnchorPoint(const Rect& parent) const {
     return parent.min + Scale(parent.Size(), anchorMin + Scale(anchorMax - anchorMin, pivot));
 }
 
 void RectTransform::Place(Vec2 position) {
+    const Rect parent = ParentRect();
     anchoredPosition = position;
-    placedAt = AnchorPoint() + position;
+    placedAt = AnchorPoint(parent) + position;
     const Vec3 local = transform().LocalPosition();
     if (local.XY() != placedAt) transform().SetLocalPosition({placedAt.x, placedAt.y, local.z});
 
-    const Vec2 newSize = Scale(ParentRect().Size(), anchorMax - anchorMin) + sizeDelta;
+    const Vec2 newSize = Scale(parent.Size(), anchorMax - anchorMin) + sizeDelta;
     if (newSize == size && pivot == placedPivot) return;
     size = newSize;
     placedPivot = pivot;

@@ -71,8 +71,12 @@ public:
 private:
     Rect ParentRect() const;
     Vec2 AnchorPoint() const;
+    Vec2 AnchorPoint(const Rect& parent) const;
     void Place(Vec2 position);
     void Refresh() { Place(AnchoredPosition()); }
+
+    // The parent's rectangle as last found, asked for in every placing; it counts while it lives on the parent.
+    mutable Ref<RectTransform> parentRect;
 
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
