@@ -20,7 +20,9 @@ bool GiftItem::IsCurrency() const {
 
 void GiftItem::OnUpdate() {
     constexpr float DegreesPerSecond = 90;
-    rotateObj->Rotate((IsCurrency() ? Vec3::Forward : Vec3::Right) * (DegreesPerSecond * Time::Delta()));
+    const Vec3 degrees = (IsCurrency() ? Vec3::Forward : Vec3::Right) * (DegreesPerSecond * Time::Delta());
+    if (degrees != lastTurnDegrees) lastTurn = Quat::Euler(lastTurnDegrees = degrees);
+    rotateObj->SetLocalRotation((rotateObj->LocalRotation() * lastTurn).Normalized());
 }
 
 void GiftItem::OnTriggerEnter(Collider& other) {

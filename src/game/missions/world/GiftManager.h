@@ -19,6 +19,10 @@ public:
 
 private:
     bool IsCurrency() const;
+
+    // Frames of one length turn it alike, so a turn is worked out again only when the frame's length changes.
+    engine::Vec3 lastTurnDegrees;
+    engine::Quat lastTurn;
 };
 
 // A gift's place, inside a piece of the map that comes and goes.
