@@ -30,7 +30,11 @@ void SpawnFocus::OnStart() {
         for (int i = 0; i < count; ++i) {
             const Pose pose = road->spline->PoseAt(length * (i + 0.5f) / count);
             lane.probes.push_back({pose.position, pose.rotation * Vec3::Forward});
+            lane.centre += pose.position;
         }
+        lane.centre /= static_cast<float>(count);
+        for (const Probe& probe : lane.probes)
+            lane.radius = std::max(lane.radius, Distance(probe.position, lane.centre));
     }
 }
 
@@ -63,8 +67,10 @@ void SpawnFocus::Reweigh(const TrafficManager& traffic) {
     TrafficManager::FreePlaces free(traffic);
     for (const Lane& lane : lanes) {
         float weight = 0;
-        for (const Probe& probe : lane.probes) {
-            if (free.Contains(probe.position)) weight += Weight(probe, player);
+        if (free.MayContainAround(lane.centre, lane.radius)) {
+            for (const Probe& probe : lane.probes) {
+                if (free.Contains(probe.position)) weight += Weight(probe, player);
+            }
         }
         lane.road->density = lane.densityPerProbe * weight;
     }

@@ -39,6 +39,9 @@ private:
         engine::Ref<Dorvu::TrafficRoad> road;
         float densityPerProbe = 0;
         std::vector<Probe> probes;
+        // A sphere around all of its probes.
+        engine::Vec3 centre;
+        float radius = 0;
     };
 
     void FitRing(Dorvu::TrafficManager& traffic) const;

@@ -103,6 +103,8 @@ public:
     public:
         explicit FreePlaces(const TrafficManager& traffic);
         bool Contains(engine::Vec3 point);
+        // False when no point that far from the centre, or nearer, can be in the ring.
+        bool MayContainAround(engine::Vec3 centre, float radius) const;
 
     private:
         struct Ring {

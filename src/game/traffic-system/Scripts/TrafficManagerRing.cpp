@@ -105,6 +105,14 @@ bool TrafficManager::FreePlaces::Contains(Vec3 point) {
     return IsInRing(point) && IsClear(point);
 }
 
+bool TrafficManager::FreePlaces::MayContainAround(Vec3 centre, float radius) const {
+    // A metre to spare makes up for the rounding of the distances.
+    constexpr float Margin = 1;
+    const float reach = std::sqrt(ringSquared) + radius + Margin;
+    return std::any_of(rings.begin(), rings.end(),
+                       [&](const Ring& ring) { return DistanceSquared(ring.centre, centre) <= Square(reach); });
+}
+
 bool TrafficManager::FreePlaces::IsInRing(Vec3 point) const {
     return std::any_of(rings.begin(), rings.end(), [&](const Ring& ring) {
         return DistanceSquared(ring.centre, point) <= ringSquared &&
