@@ -101,6 +101,30 @@ TEST(TrafficPool, TheFirstVehiclesMayAppearCloseByAndLaterOnesOnlyFarOff) {
     EXPECT_EQ(town.traffic->totalEnabledTrafficVehicles, 0);
 }
 
+// Many places asked together are answered from the keepers filed by square; each asked alone, from all of them.
+TEST(TrafficPool, PlacesAskedTogetherAreFreeExactlyWhenEachIsAskedAlone) {
+    TestTown town(GridPlan(), {0, 1, 0});
+    const TrafficManager& traffic = *town.traffic;
+    ASSERT_FALSE(Placed(town).empty());
+    const float keep = traffic.trafficSpawning.distanceBetweenVehicles;
+    TrafficManager::FreePlaces together(traffic);
+    int free = 0, taken = 0;
+    for (const auto& vehicle : Placed(town)) {
+        const Vec3 centre = vehicle->transform().Position();
+        for (int turn = 0; turn < 16; ++turn) {
+            const Vec3 way = Quat::AngleAxis(turn * 22.5f, Vec3::Up) * Vec3::Forward;
+            for (const float share : {0.0f, 0.5f, 0.99f, 1.01f, 1.5f, 2.0f, 3.0f}) {
+                const Vec3 point = centre + way * (keep * share);
+                const bool alone = traffic.IsFree(point);
+                EXPECT_EQ(together.Contains(point), alone) << point.x << ", " << point.z;
+                ++(alone ? free : taken);
+            }
+        }
+    }
+    EXPECT_GT(free, 0);
+    EXPECT_GT(taken, 0);
+}
+
 TEST(TrafficPool, OnlyRoadsThatAdmitAVehicleAndHaveDensityGetIt) {
     TestTown town(StraightPlan(300, 1), {0, 30, 100});
     TrafficRoad &there = town.Road("Street 0 There"), &back = town.Road("Street 0 Back");

@@ -118,6 +118,10 @@ public:
         bool IsInRing(engine::Vec3 point) const;
         bool IsClear(engine::Vec3 point);
         void ReadKeepers();
+        // Files the keepers by square on the ground, each square as wide as the farthest reach.
+        void FileKeepers();
+        std::int64_t SquareOf(float metres) const;
+        static std::uint64_t SquareKey(std::int64_t x, std::int64_t z);
 
         const TrafficManager& traffic;
         std::vector<Ring> rings;
@@ -125,6 +129,9 @@ public:
         bool keepsMiddleEmpty;
         std::vector<Keeper> keepers;
         bool keepersRead = false;
+        int questions = 0;  // a few are answered faster by looking at every keeper
+        float squareSize = 0;
+        std::unordered_map<std::uint64_t, std::vector<int>> filed;  // keepers by square
     };
 
     // Whether a vehicle may appear there now.

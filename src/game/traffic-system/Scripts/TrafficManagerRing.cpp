@@ -17,6 +17,9 @@ namespace {
 
 constexpr float TicketsPerDensity = 10;
 constexpr int FewestRoadPoints = 3;
+// Until this many points have been asked about, each question looks at every keeper.
+constexpr int QuestionsBeforeFiling = 16;
+constexpr float SquareSpare = 1.01f, SquareMargin = 1;  // share, m
 
 // Whether a thing's scale, which sizes a junction, adds to the distance that must be kept from it.
 enum class Clearance { Plain, PlusScale };
@@ -122,9 +125,44 @@ bool TrafficManager::FreePlaces::IsInRing(Vec3 point) const {
 
 bool TrafficManager::FreePlaces::IsClear(Vec3 point) {
     if (!std::exchange(keepersRead, true)) ReadKeepers();
-    return std::none_of(keepers.begin(), keepers.end(), [&](const Keeper& keeper) {
+    const auto keeps = [&](const Keeper& keeper) {
         return DistanceSquared(keeper.position, point) < keeper.reachSquared;
-    });
+    };
+    if (++questions == QuestionsBeforeFiling) FileKeepers();
+    if (filed.empty()) return std::none_of(keepers.begin(), keepers.end(), keeps);
+
+    // Whatever keeps this point within its reach stands in its square or in one of the eight around it.
+    const std::int64_t x = SquareOf(point.x), z = SquareOf(point.z);
+    for (std::int64_t aside = -1; aside <= 1; ++aside) {
+        for (std::int64_t ahead = -1; ahead <= 1; ++ahead) {
+            const auto square = filed.find(SquareKey(x + aside, z + ahead));
+            if (square == filed.end()) continue;
+            for (const int keeper : square->second) {
+                if (keeps(keepers[keeper])) return false;
+            }
+        }
+    }
+    return true;
+}
+
+void TrafficManager::FreePlaces::FileKeepers() {
+    if (keepers.empty()) return;
+    float farthest = 0;
+    for (const Keeper& keeper : keepers) farthest = std::max(farthest, keeper.reachSquared);
+    // Wider than the reach, so that the rounding of a division cannot put a keeper two squares away.
+    squareSize = std::sqrt(farthest) * SquareSpare + SquareMargin;
+    for (int i = 0; i < Count(keepers); ++i) {
+        filed[SquareKey(SquareOf(keepers[i].position.x), SquareOf(keepers[i].position.z))].push_back(i);
+    }
+}
+
+std::int64_t TrafficManager::FreePlaces::SquareOf(float metres) const {
+    return static_cast<std::int64_t>(std::floor(metres / squareSize));
+}
+
+std::uint64_t TrafficManager::FreePlaces::SquareKey(std::int64_t x, std::int64_t z) {
+    constexpr int Half = 32;
+    return (static_cast<std::uint64_t>(x) << Half) ^ (static_cast<std::uint64_t>(z) & 0xffffffffu);
 }
 
 void TrafficManager::FreePlaces::ReadKeepers() {
