@@ -9,13 +9,34 @@ uniform sampler2D patternMap; // the bloom
 const vec3 Luminance = vec3(0.299, 0.587, 0.114);
 
 #ifdef SMOOTH_EDGES
-// Finds the direction of the edge from four corner samples, and blurs along it.
+// The filtered values half a scene pixel to the left and right, in one row of texels.
+void rowCorners(ivec3 columns, int row, float weight, out vec3 left, out vec3 right) {
+    vec3 low = texelFetch(baseMap, ivec2(columns.x, row), 0).rgb;
+    vec3 middle = texelFetch(baseMap, ivec2(columns.y, row), 0).rgb;
+    right = mix(middle, texelFetch(baseMap, ivec2(columns.z, row), 0).rgb, weight);
+    left = mix(low, middle, weight);
+}
+
+// Finds the direction of the edge from four corner samples, and blurs along it. The corners lie half a scene pixel
+// from here each way, so they share their weights and all but one of their texels: nine texels, each read once and
+// blended here, give what four filtered lookups would, for less.
 vec3 sceneColor() {
     vec2 texel = values[0].xy;
-    vec3 a = texture(baseMap, uv + texel * vec2(-0.5, 0.5)).rgb;
-    vec3 b = texture(baseMap, uv + texel * vec2(0.5, 0.5)).rgb;
-    vec3 c = texture(baseMap, uv + texel * vec2(-0.5, -0.5)).rgb;
-    vec3 d = texture(baseMap, uv + texel * vec2(0.5, -0.5)).rgb;
+    ivec2 size = textureSize(baseMap, 0);
+    vec2 position = uv * vec2(size);
+    vec2 start = floor(position);
+    vec2 weight = position - start;
+    // At the edges the filter repeats the last texel, and so do these.
+    ivec3 columns = clamp(int(start.x) + ivec3(-1, 0, 1), 0, size.x - 1);
+    ivec3 rows = clamp(int(start.y) + ivec3(-1, 0, 1), 0, size.y - 1);
+    vec3 lowLeft, lowRight, midLeft, midRight, highLeft, highRight;
+    rowCorners(columns, rows.x, weight.x, lowLeft, lowRight);
+    rowCorners(columns, rows.y, weight.x, midLeft, midRight);
+    rowCorners(columns, rows.z, weight.x, highLeft, highRight);
+    vec3 a = mix(midLeft, highLeft, weight.y);
+    vec3 b = mix(midRight, highRight, weight.y);
+    vec3 c = mix(lowLeft, midLeft, weight.y);
+    vec3 d = mix(lowRight, midRight, weight.y);
     float rising = dot(b - c, Luminance);
     float falling = dot(a - d, Luminance);
     vec2 along = vec2(rising + falling, falling - rising);

@@ -154,7 +154,20 @@ void Painter::Emit(std::span<const Corner> convex) {
     vertices.clear();
     indices.clear();
     for (const Corner& corner : polygon) vertices.push_back({corner.position, corner.uv, Rgba8::From(corner.color)});
-    for (std::uint32_t i = 2; i < polygon.size(); ++i) indices.insert(indices.end(), {0, i - 1, i});
+    // A fan from one corner meets there in slivers, and a software rasteriser shades every small block that a triangle
+    // touches. A triangle across the middle, and each arc left over halved in turn, keeps the triangles broad.
+    const auto count = static_cast<std::uint32_t>(polygon.size());
+    const std::uint32_t third = count / 3, twoThirds = count * 2 / 3;
+    indices.insert(indices.end(), {0, third, twoThirds});
+    arcs.assign({{0, third}, {third, twoThirds}, {twoThirds, count}});
+    while (!arcs.empty()) {
+        const auto [low, high] = arcs.back();
+        arcs.pop_back();
+        if (high - low < 2) continue;
+        const std::uint32_t middle = (low + high) / 2;
+        indices.insert(indices.end(), {low, middle, high % count});
+        arcs.insert(arcs.end(), {{low, middle}, {middle, high}});
+    }
     overlay.AddTriangles(style, vertices, indices);
 }
 

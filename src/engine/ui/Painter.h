@@ -102,6 +102,7 @@ private:
     Polygon remainder;
     std::vector<OverlayVertex> vertices;
     std::vector<std::uint32_t> indices;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> arcs;  // of the outline, still to be filled
 };
 
 }  // namespace engine::ui

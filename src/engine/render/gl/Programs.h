@@ -26,6 +26,7 @@ enum Feature : unsigned {
     SmoothEdges = 1 << 10,
     Bloom = 1 << 11,
     Paint = 1 << 12,
+    Shadowed = 1 << 13,
 };
 
 constexpr unsigned FeatureIf(bool wanted, Feature feature) {
