@@ -27,12 +27,35 @@ bool IsSphere(const Volume& volume) {
     return volume.kind == Volume::Kind::Capsule && volume.extent.isZero();
 }
 
+// How far the point lies inside the box; negative outside.
+float Depth(const Volume& box, const btVector3& point) {
+    const btVector3 room = box.extent - box.pose.invXform(point).absolute();
+    return room[room.minAxis()];
+}
+
+// Overlapping boxes go on overlapping while a ball that lies in both can still reach across: when neither has moved
+// further than its radius, both hold a ball of what is left of it around where that ball went, and the two meet.
+// The rounding of the test is kept out of the answer.
+float OverlappingBoxesSlack(const Volume& a, const Volume& b) {
+    const btVector3 centreA = a.pose.getOrigin(), centreB = b.pose.getOrigin();
+    float radius = 0;
+    for (const btVector3& point : {centreA, centreB, (centreA + centreB) / 2}) {
+        radius = std::max(radius, std::min(Depth(a, point), Depth(b, point)));
+    }
+    const float rounding =
+        1e-5f * (centreA.length() + centreB.length() + a.extent.length() + b.extent.length()) + 1e-4f;
+    return std::max(0.0f, radius - rounding);
+}
+
 // How far the two can surely move before they begin or cease to overlap.
-float Slack(const Shape& a, const Shape& b) {
-    if (IsSphere(b.volume) && b.volume.radius > a.volume.radius) return Slack(b, a);
+float Slack(const Shape& a, const Shape& b, bool overlapping) {
+    if (IsSphere(b.volume) && b.volume.radius > a.volume.radius) return Slack(b, a, overlapping);
     if (IsSphere(a.volume)) {
         const btVector3 centre = a.volume.pose.getOrigin();
         return std::abs(b.volume.ClosestPoint(centre)->distance(centre) - a.volume.radius);
+    }
+    if (overlapping && a.volume.kind == Volume::Kind::Box && b.volume.kind == Volume::Kind::Box) {
+        return OverlappingBoxesSlack(a.volume, b.volume);
     }
     btVector3 gap = a.bounds.min - b.bounds.max;
     gap.setMax(b.bounds.min - a.bounds.max);
@@ -94,8 +117,8 @@ void TriggerPass::FindNeighbours(Shape& shape) {
 void TriggerPass::Test(TriggerPair& pair) {
     const Shape& a = *pair.a;
     const Shape& b = *pair.b;
-    pair.settledUntil = a.travelled + b.travelled + Slack(a, b);
     const bool overlapping = a.bounds.Touches(b.bounds) && Overlap(a.volume, b.volume);
+    pair.settledUntil = a.travelled + b.travelled + Slack(a, b, overlapping);
     if (overlapping == pair.overlapping) return;
 
     pair.overlapping = overlapping;
