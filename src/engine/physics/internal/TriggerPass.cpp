@@ -33,10 +33,10 @@ float Depth(const Volume& box, const btVector3& point) {
     return room[room.minAxis()];
 }
 
-// Overlapping boxes go on overlapping while a ball that lies in both can still reach across: when neither has moved
-// further than its radius, both hold a ball of what is left of it around where that ball went, and the two meet.
-// The rounding of the test is kept out of the answer.
-float OverlappingBoxesSlack(const Volume& a, const Volume& b) {
+// The radius of a ball that lies in both boxes, less more than the test could get wrong by rounding; not above zero
+// when none was found. Such boxes overlap, and go on overlapping until one of them has moved that far: each still holds
+// a ball of what is left of the radius around where the ball went, and the two balls meet.
+float SharedRoom(const Volume& a, const Volume& b) {
     const btVector3 centreA = a.pose.getOrigin(), centreB = b.pose.getOrigin();
     float radius = 0;
     for (const btVector3& point : {centreA, centreB, (centreA + centreB) / 2}) {
@@ -44,18 +44,15 @@ float OverlappingBoxesSlack(const Volume& a, const Volume& b) {
     }
     const float rounding =
         1e-5f * (centreA.length() + centreB.length() + a.extent.length() + b.extent.length()) + 1e-4f;
-    return std::max(0.0f, radius - rounding);
+    return radius - rounding;
 }
 
 // How far the two can surely move before they begin or cease to overlap.
-float Slack(const Shape& a, const Shape& b, bool overlapping) {
-    if (IsSphere(b.volume) && b.volume.radius > a.volume.radius) return Slack(b, a, overlapping);
+float Slack(const Shape& a, const Shape& b) {
+    if (IsSphere(b.volume) && b.volume.radius > a.volume.radius) return Slack(b, a);
     if (IsSphere(a.volume)) {
         const btVector3 centre = a.volume.pose.getOrigin();
         return std::abs(b.volume.ClosestPoint(centre)->distance(centre) - a.volume.radius);
-    }
-    if (overlapping && a.volume.kind == Volume::Kind::Box && b.volume.kind == Volume::Kind::Box) {
-        return OverlappingBoxesSlack(a.volume, b.volume);
     }
     btVector3 gap = a.bounds.min - b.bounds.max;
     gap.setMax(b.bounds.min - a.bounds.max);
@@ -117,8 +114,12 @@ void TriggerPass::FindNeighbours(Shape& shape) {
 void TriggerPass::Test(TriggerPair& pair) {
     const Shape& a = *pair.a;
     const Shape& b = *pair.b;
-    const bool overlapping = a.bounds.Touches(b.bounds) && Overlap(a.volume, b.volume);
-    pair.settledUntil = a.travelled + b.travelled + Slack(a, b, overlapping);
+    const bool near = a.bounds.Touches(b.bounds);
+    const bool boxes = a.volume.kind == Volume::Kind::Box && b.volume.kind == Volume::Kind::Box;
+    // Room for a ball in both settles the test at once.
+    const float room = near && boxes ? SharedRoom(a.volume, b.volume) : 0;
+    const bool overlapping = near && (room > 0 || Overlap(a.volume, b.volume));
+    pair.settledUntil = a.travelled + b.travelled + (room > 0 ? room : Slack(a, b));
     if (overlapping == pair.overlapping) return;
 
     pair.overlapping = overlapping;
