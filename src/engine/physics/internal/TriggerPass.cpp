@@ -33,13 +33,23 @@ float Depth(const Volume& box, const btVector3& point) {
     return room[room.minAxis()];
 }
 
+// The middle of where the box around `b`, in the axes of `a`, overlaps `a`: deep in both when they lie side by side.
+btVector3 MiddleOfOverlap(const Volume& a, const Volume& b) {
+    const btVector3 centre = a.pose.invXform(b.pose.getOrigin());
+    const btVector3 reach = a.pose.getBasis().transposeTimes(b.pose.getBasis()).absolute() * b.extent;
+    btVector3 low = centre - reach, high = centre + reach;
+    low.setMax(-a.extent);
+    high.setMin(a.extent);
+    return a.pose((low + high) / 2);
+}
+
 // The radius of a ball that lies in both boxes, less more than the test could get wrong by rounding; not above zero
 // when none was found. Such boxes overlap, and go on overlapping until one of them has moved that far: each still holds
 // a ball of what is left of the radius around where the ball went, and the two balls meet.
 float SharedRoom(const Volume& a, const Volume& b) {
     const btVector3 centreA = a.pose.getOrigin(), centreB = b.pose.getOrigin();
     float radius = 0;
-    for (const btVector3& point : {centreA, centreB, (centreA + centreB) / 2}) {
+    for (const btVector3& point : {centreA, centreB, MiddleOfOverlap(a, b), MiddleOfOverlap(b, a)}) {
         radius = std::max(radius, std::min(Depth(a, point), Depth(b, point)));
     }
     const float rounding =
