@@ -1,8 +1,26 @@
 #include "engine/core/Transform.h"
 
+#include <cstring>
+
 #include "engine/core/Object.h"
 
 namespace engine {
+namespace {
+
+// The matrix that Mat4::Compose gives, to the bit. Most transforms below a moving one are only offset from it, and for
+// those the arithmetic gives exact ones and zeros.
+Mat4 LocalMatrix(Vec3 position, Quat rotation, Vec3 scale) {
+    static constexpr Quat Unturned{};
+    static constexpr Vec3 Unscaled = Vec3::One;
+    if (std::memcmp(&rotation, &Unturned, sizeof(Quat)) != 0 || std::memcmp(&scale, &Unscaled, sizeof(Vec3)) != 0) {
+        return Mat4::Compose(position, rotation, scale);
+    }
+    Mat4 offset;
+    offset.columns[3] = {position.x, position.y, position.z, 1};
+    return offset;
+}
+
+}  // namespace
 
 void Transform::SetLocalPosition(Vec3 position) {
     if (position == localPosition) return;
@@ -55,22 +73,29 @@ void Transform::RemoveWatcher(TransformWatcher* watcher) {
     std::erase(watchers, watcher);
 }
 
+// In place, since the physics refreshes the colliders of every moving vehicle in each step.
 void Transform::Refresh() const {
-    const Mat4 local = Mat4::Compose(localPosition, localRotation, localScale);
-    const std::uint32_t version = world.version + 1;
     if (parent) {
         const InWorld& above = parent->Current();
-        world = {above.matrix * local, above.rotation * localRotation, Scale(above.scale, localScale), version};
+        world.matrix = above.matrix * LocalMatrix(localPosition, localRotation, localScale);
+        world.rotation = above.rotation * localRotation;
+        world.scale = Scale(above.scale, localScale);
     } else {
-        world = {local, localRotation, localScale, version};
+        world.matrix = LocalMatrix(localPosition, localRotation, localScale);
+        world.rotation = localRotation;
+        world.scale = localScale;
     }
+    ++world.version;
     stale = false;
 }
 
 // Everything below a stale transform is stale already.
 void Transform::Invalidate() {
     if (std::exchange(stale, true)) return;
-    for (Object* child : owner.children) child->transform().Invalidate();
+    for (Object* child : owner.children) {
+        Transform& below = child->transform();
+        if (!below.stale) below.Invalidate();
+    }
     for (TransformWatcher* watcher : watchers) watcher->OnTransformChanged();
 }
 
