@@ -48,12 +48,11 @@ btVector3 MiddleOfOverlap(const Volume& a, const Volume& b) {
 // a ball of what is left of the radius around where the ball went, and the two balls meet.
 float SharedRoom(const Volume& a, const Volume& b) {
     const btVector3 centreA = a.pose.getOrigin(), centreB = b.pose.getOrigin();
-    float radius = 0;
-    for (const btVector3& point : {centreA, centreB, MiddleOfOverlap(a, b), MiddleOfOverlap(b, a)}) {
-        radius = std::max(radius, std::min(Depth(a, point), Depth(b, point)));
-    }
+    const auto roomAt = [&](const btVector3& point) { return std::min(Depth(a, point), Depth(b, point)); };
     const float rounding =
         1e-5f * (centreA.length() + centreB.length() + a.extent.length() + b.extent.length()) + 1e-4f;
+    float radius = std::max(roomAt(centreA), roomAt(centreB));
+    if (radius <= rounding) radius = std::max({radius, roomAt(MiddleOfOverlap(a, b)), roomAt(MiddleOfOverlap(b, a))});
     return radius - rounding;
 }
 
