@@ -7,17 +7,28 @@
 namespace engine {
 namespace {
 
-// The matrix that Mat4::Compose gives, to the bit. Most transforms below a moving one are only offset from it, and for
-// those the arithmetic gives exact ones and zeros.
-Mat4 LocalMatrix(Vec3 position, Quat rotation, Vec3 scale) {
+// Most transforms below a moving one are only offset from it. For those, the matrices below are the ones that
+// Mat4::Compose and Mat4's product give, to the bit: Compose's arithmetic gives exact ones and zeros here, and the
+// product's multiplications by one change nothing.
+bool IsOffset(Quat rotation, Vec3 scale) {
     static constexpr Quat Unturned{};
     static constexpr Vec3 Unscaled = Vec3::One;
-    if (std::memcmp(&rotation, &Unturned, sizeof(Quat)) != 0 || std::memcmp(&scale, &Unscaled, sizeof(Vec3)) != 0) {
-        return Mat4::Compose(position, rotation, scale);
-    }
+    return std::memcmp(&rotation, &Unturned, sizeof(Quat)) == 0 && std::memcmp(&scale, &Unscaled, sizeof(Vec3)) == 0;
+}
+
+Mat4 Offset(Vec3 position) {
     Mat4 offset;
     offset.columns[3] = {position.x, position.y, position.z, 1};
     return offset;
+}
+
+// `above` times Offset(position). The products by zero stay, for the signs of zeros and for what is not finite.
+Mat4 Offset(const Mat4& above, Vec3 position) {
+    const Vec4* column = above.columns;
+    const Vec4 zero[] = {column[0] * 0.0f, column[1] * 0.0f, column[2] * 0.0f, column[3] * 0.0f};
+    return {{column[0] + zero[1] + zero[2] + zero[3], zero[0] + column[1] + zero[2] + zero[3],
+             zero[0] + zero[1] + column[2] + zero[3],
+             column[0] * position.x + column[1] * position.y + column[2] * position.z + column[3]}};
 }
 
 }  // namespace
@@ -77,11 +88,14 @@ void Transform::RemoveWatcher(TransformWatcher* watcher) {
 void Transform::Refresh() const {
     if (parent) {
         const InWorld& above = parent->Current();
-        world.matrix = above.matrix * LocalMatrix(localPosition, localRotation, localScale);
+        world.matrix = IsOffset(localRotation, localScale)
+                           ? Offset(above.matrix, localPosition)
+                           : above.matrix * Mat4::Compose(localPosition, localRotation, localScale);
         world.rotation = above.rotation * localRotation;
         world.scale = Scale(above.scale, localScale);
     } else {
-        world.matrix = LocalMatrix(localPosition, localRotation, localScale);
+        world.matrix = IsOffset(localRotation, localScale) ? Offset(localPosition)
+                                                           : Mat4::Compose(localPosition, localRotation, localScale);
         world.rotation = localRotation;
         world.scale = localScale;
     }

@@ -227,6 +227,9 @@ TEST(Transform, AWorldMatrixIsTheProductOfTheLocalOnesToTheBit) {
         Object& alone = Object::Create("alone");
         place(alone, link);
         EXPECT_EQ(std::memcmp(&alone.transform().Matrix(), &local, sizeof(Mat4)), 0);
+        Object& offset = alone.AddChild("offset", {-0.0f, 1, 2});
+        const Mat4 offsetMatrix = local * Mat4::Compose({-0.0f, 1, 2});
+        EXPECT_EQ(std::memcmp(&offset.transform().Matrix(), &offsetMatrix, sizeof(Mat4)), 0);
 
         Object& below = above->object().AddChild("link");
         place(below, link);
