@@ -1,8 +1,37 @@
 #include "engine/core/Transform.h"
 
+#include <cstring>
+
 #include "engine/core/Object.h"
 
 namespace engine {
+namespace {
+
+// Most transforms below a moving one are only offset from it. For those, the matrices below are the ones that
+// Mat4::Compose and Mat4's product give, to the bit: Compose's arithmetic gives exact ones and zeros here, and the
+// product's multiplications by one change nothing.
+bool IsOffset(Quat rotation, Vec3 scale) {
+    static constexpr Quat Unturned{};
+    static constexpr Vec3 Unscaled = Vec3::One;
+    return std::memcmp(&rotation, &Unturned, sizeof(Quat)) == 0 && std::memcmp(&scale, &Unscaled, sizeof(Vec3)) == 0;
+}
+
+Mat4 Offset(Vec3 position) {
+    Mat4 offset;
+    offset.columns[3] = {position.x, position.y, position.z, 1};
+    return offset;
+}
+
+// `above` times Offset(position). The products by zero stay, for the signs of zeros and for what is not finite.
+Mat4 Offset(const Mat4& above, Vec3 position) {
+    const Vec4* column = above.columns;
+    const Vec4 zero[] = {column[0] * 0.0f, column[1] * 0.0f, column[2] * 0.0f, column[3] * 0.0f};
+    return {{column[0] + zero[1] + zero[2] + zero[3], zero[0] + column[1] + zero[2] + zero[3],
+             zero[0] + zero[1] + column[2] + zero[3],
+             column[0] * position.x + column[1] * position.y + column[2] * position.z + column[3]}};
+}
+
+}  // namespace
 
 void Transform::SetLocalPosition(Vec3 position) {
     if (position == localPosition) return;
@@ -55,22 +84,32 @@ void Transform::RemoveWatcher(TransformWatcher* watcher) {
     std::erase(watchers, watcher);
 }
 
+// In place, since the physics refreshes the colliders of every moving vehicle in each step.
 void Transform::Refresh() const {
-    const Mat4 local = Mat4::Compose(localPosition, localRotation, localScale);
-    const std::uint32_t version = world.version + 1;
     if (parent) {
         const InWorld& above = parent->Current();
-        world = {above.matrix * local, above.rotation * localRotation, Scale(above.scale, localScale), version};
+        world.matrix = IsOffset(localRotation, localScale)
+                           ? Offset(above.matrix, localPosition)
+                           : above.matrix * Mat4::Compose(localPosition, localRotation, localScale);
+        world.rotation = above.rotation * localRotation;
+        world.scale = Scale(above.scale, localScale);
     } else {
-        world = {local, localRotation, localScale, version};
+        world.matrix = IsOffset(localRotation, localScale) ? Offset(localPosition)
+                                                           : Mat4::Compose(localPosition, localRotation, localScale);
+        world.rotation = localRotation;
+        world.scale = localScale;
     }
+    ++world.version;
     stale = false;
 }
 
 // Everything below a stale transform is stale already.
 void Transform::Invalidate() {
     if (std::exchange(stale, true)) return;
-    for (Object* child : owner.children) child->transform().Invalidate();
+    for (Object* child : owner.children) {
+        Transform& below = child->transform();
+        if (!below.stale) below.Invalidate();
+    }
     for (TransformWatcher* watcher : watchers) watcher->OnTransformChanged();
 }
 

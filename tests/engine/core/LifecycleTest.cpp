@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/core/App.h"
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
@@ -192,6 +194,49 @@ TEST(Object, SearchesAndReparenting) {
     EXPECT_LT(Distance(door.transform().Position(), {10, 0, -24}), 1e-4f);
     door.SetSiblingIndex(0);
     EXPECT_EQ(body.SiblingIndex(), 1);
+}
+
+// Caches and the simulation compare matrices bit for bit, so a shortcut for plain offsets must not change a zero's
+// sign.
+TEST(Transform, AWorldMatrixIsTheProductOfTheLocalOnesToTheBit) {
+    Object& car = Object::Create("car");
+    car.transform().SetPose({{10, 0, 3}, Quat::Euler(0, 90, 0)});
+    car.transform().SetLocalScale({2, 2, 2});
+    Mat4 expected = car.transform().Matrix();
+    const Transform* above = &car.transform();
+    const struct {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    } links[] = {{{0, 0, 1}, {}, Vec3::One},
+                 {{-0.0f, 2, 0}, {-0.0f, 0, 0, 1}, Vec3::One},
+                 {{1, 0, 0}, {0, 0, -0.0f, 1}, {1, -1, 1}},
+                 {{0, 1, 0}, Quat::Euler(0, 0, 30), Vec3::One},
+                 {{0, 0, -0.0f}, {}, Vec3::One}};
+    const auto place = [](Object& object, const auto& link) {
+        // Setting a value equal to the present one changes nothing, and -0 equals 0.
+        object.transform().SetLocalPosition({1, 1, 1});
+        object.transform().SetLocalRotation(Quat::Euler(1, 2, 3));
+        object.transform().SetLocalScale({3, 3, 3});
+        object.transform().SetLocalPosition(link.position);
+        object.transform().SetLocalRotation(link.rotation);
+        object.transform().SetLocalScale(link.scale);
+    };
+    for (const auto& link : links) {
+        const Mat4 local = Mat4::Compose(link.position, link.rotation, link.scale);
+        Object& alone = Object::Create("alone");
+        place(alone, link);
+        EXPECT_EQ(std::memcmp(&alone.transform().Matrix(), &local, sizeof(Mat4)), 0);
+        Object& offset = alone.AddChild("offset", {-0.0f, 1, 2});
+        const Mat4 offsetMatrix = local * Mat4::Compose({-0.0f, 1, 2});
+        EXPECT_EQ(std::memcmp(&offset.transform().Matrix(), &offsetMatrix, sizeof(Mat4)), 0);
+
+        Object& below = above->object().AddChild("link");
+        place(below, link);
+        expected = expected * local;
+        EXPECT_EQ(std::memcmp(&below.transform().Matrix(), &expected, sizeof(Mat4)), 0) << below.Path();
+        above = &below.transform();
+    }
 }
 
 TEST(Event, RaisesASnapshotAndForgetsDeadOwners) {

@@ -180,6 +180,24 @@ TEST(Physics, TriggersReportTrueEntriesAndExitsOnly) {
     EXPECT_EQ(zoneWitness.Take().size(), 2u);
 }
 
+// A box well inside is tested seldom, but its way out is found on the step that takes it out.
+TEST(Physics, ABoxLeavesAZoneOnTheStepThatTakesItOut) {
+    auto& witness = Place("Zone", {}).Add<BoxTrigger>(Vec3{8, 8, 8}).object().Add<Witness>();
+    Rigidbody& crate = Crate({}, true);
+    for (const float turn : {0.0f, 45.0f}) {
+        const float reach = 4 + 0.5f * (std::cos(turn * DegToRad) + std::sin(turn * DegToRad));
+        crate.transform().SetPose({{reach - 1.03f, 0, 0}, Quat::Euler({0, turn, 0})});
+        RunFrames(2);
+        EXPECT_EQ(witness.Take(), Lines{"enter Crate"});
+        for (float x = reach - 1.03f; x < reach + 0.1f; x += 0.02f) {
+            crate.transform().SetPosition({x, 0, 0});
+            RunFrames(2);
+            EXPECT_EQ(witness.Take(), x < reach ? Lines{} : Lines{"exit Crate"}) << turn << " " << x;
+            if (x >= reach) break;
+        }
+    }
+}
+
 TEST(Physics, TheMatrixAndIncludeMasksFilterTriggers) {
     Physics::SetLayerMeets(21, LayerBit(7));
     Object& sensor = Place("Sensor", {});

@@ -67,11 +67,21 @@ void Contacts::AfterSolving(const btPersistentManifold& manifold) {
 }
 
 Contacts::Touch& Contacts::TouchOf(Shape& a, Shape& b) {
-    const auto found = std::find_if(touches.rbegin(), touches.rend(), [&](const Touch& touch) {
-        return touch.a == &a.collider && touch.b == &b.collider;
-    });
-    if (found != touches.rend()) return *found;
-    return touches.emplace_back(Touch{a.collider, b.collider, a.activation, b.activation});
+    // A step has one touch for each pair.
+    const auto isOf = [&](const Touch& touch) { return touch.a == &a.collider && touch.b == &b.collider; };
+    if (lastTouch < touches.size() && isOf(touches[lastTouch])) return touches[lastTouch];
+    const auto found = std::find_if(touches.rbegin(), touches.rend(), isOf);
+    if (found != touches.rend()) {
+        lastTouch = static_cast<std::size_t>(touches.rend() - found) - 1;
+        return *found;
+    }
+    lastTouch = touches.size();
+    Touch& touch = touches.emplace_back(Touch{a.collider, b.collider, a.activation, b.activation});
+    if (!spareLists.empty()) {
+        touch.points = std::move(spareLists.back());
+        spareLists.pop_back();
+    }
+    return touch;
 }
 
 bool Contacts::Touch::IsSamePair(const Touch& other) const {
@@ -84,17 +94,28 @@ bool Contacts::Touch::IsCurrent() const {
 }
 
 void Contacts::Dispatch() {
-    std::vector<Touch> ended = std::exchange(previous, std::exchange(touches, {}));
+    std::vector<Touch> ended = std::exchange(previous, std::move(touches));
+    touches.clear();
     for (const Touch& touch : previous) {
-        const bool lasts = std::erase_if(ended, [&](const Touch& old) { return old.IsSamePair(touch); }) > 0;
+        bool lasts = false;
+        for (Touch& old : ended) {
+            if (!old.lasted && old.IsSamePair(touch)) old.lasted = lasts = true;
+        }
         if (!lasts) {
             Deliver(touch, &Component::OnCollisionEnter);
         } else if (!touch.asleep) {
             Deliver(touch, &Component::OnCollisionStay);
         }
     }
-    for (const Touch& old : ended)
-        Deliver({old.a, old.b, old.activationA, old.activationB}, &Component::OnCollisionExit);
+    for (const Touch& old : ended) {
+        if (!old.lasted) Deliver({old.a, old.b, old.activationA, old.activationB}, &Component::OnCollisionExit);
+    }
+    for (Touch& old : ended) {
+        old.points.clear();
+        spareLists.push_back(std::move(old.points));
+    }
+    ended.clear();
+    if (touches.empty()) touches.swap(ended);
 }
 
 void Contacts::Deliver(const Touch& touch, Callback callback) {

@@ -21,6 +21,8 @@ private:
         Vec3 relativeVelocity{}, impulse{};
         std::vector<ContactPoint> points{};
         bool asleep = false;
+        // Found again in the next step.
+        bool lasted = false;
 
         bool IsSamePair(const Touch& other) const;
         bool IsCurrent() const;
@@ -31,6 +33,10 @@ private:
     static void Deliver(const Touch& touch, Callback callback);
 
     std::vector<Touch> touches, previous;
+    // Emptied point lists, so that the steps do not allocate them again and again.
+    std::vector<std::vector<ContactPoint>> spareLists;
+    // A manifold's points mostly belong to one pair, so the touch found last is tried first.
+    std::size_t lastTouch = 0;
 };
 
 }  // namespace engine::physics

@@ -27,6 +27,35 @@ bool IsSphere(const Volume& volume) {
     return volume.kind == Volume::Kind::Capsule && volume.extent.isZero();
 }
 
+// How far the point lies inside the box; negative outside.
+float Depth(const Volume& box, const btVector3& point) {
+    const btVector3 room = box.extent - box.pose.invXform(point).absolute();
+    return room[room.minAxis()];
+}
+
+// The middle of where the box around `b`, in the axes of `a`, overlaps `a`: deep in both when they lie side by side.
+btVector3 MiddleOfOverlap(const Volume& a, const Volume& b) {
+    const btVector3 centre = a.pose.invXform(b.pose.getOrigin());
+    const btVector3 reach = a.pose.getBasis().transposeTimes(b.pose.getBasis()).absolute() * b.extent;
+    btVector3 low = centre - reach, high = centre + reach;
+    low.setMax(-a.extent);
+    high.setMin(a.extent);
+    return a.pose((low + high) / 2);
+}
+
+// The radius of a ball that lies in both boxes, less more than the test could get wrong by rounding; not above zero
+// when none was found. Such boxes overlap, and go on overlapping until one of them has moved that far: each still holds
+// a ball of what is left of the radius around where the ball went, and the two balls meet.
+float SharedRoom(const Volume& a, const Volume& b) {
+    const btVector3 centreA = a.pose.getOrigin(), centreB = b.pose.getOrigin();
+    const auto roomAt = [&](const btVector3& point) { return std::min(Depth(a, point), Depth(b, point)); };
+    const float rounding =
+        1e-5f * (centreA.length() + centreB.length() + a.extent.length() + b.extent.length()) + 1e-4f;
+    float radius = std::max(roomAt(centreA), roomAt(centreB));
+    if (radius <= rounding) radius = std::max({radius, roomAt(MiddleOfOverlap(a, b)), roomAt(MiddleOfOverlap(b, a))});
+    return radius - rounding;
+}
+
 // How far the two can surely move before they begin or cease to overlap.
 float Slack(const Shape& a, const Shape& b) {
     if (IsSphere(b.volume) && b.volume.radius > a.volume.radius) return Slack(b, a);
@@ -94,8 +123,12 @@ void TriggerPass::FindNeighbours(Shape& shape) {
 void TriggerPass::Test(TriggerPair& pair) {
     const Shape& a = *pair.a;
     const Shape& b = *pair.b;
-    pair.settledUntil = a.travelled + b.travelled + Slack(a, b);
-    const bool overlapping = a.bounds.Touches(b.bounds) && Overlap(a.volume, b.volume);
+    const bool near = a.bounds.Touches(b.bounds);
+    const bool boxes = a.volume.kind == Volume::Kind::Box && b.volume.kind == Volume::Kind::Box;
+    // Room for a ball in both settles the test at once.
+    const float room = near && boxes ? SharedRoom(a.volume, b.volume) : 0;
+    const bool overlapping = near && (room > 0 || Overlap(a.volume, b.volume));
+    pair.settledUntil = a.travelled + b.travelled + (room > 0 ? room : Slack(a, b));
     if (overlapping == pair.overlapping) return;
 
     pair.overlapping = overlapping;
