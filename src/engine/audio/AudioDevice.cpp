@@ -46,6 +46,7 @@ ALuint BufferOf(const std::shared_ptr<AudioClip>& clip) {
     alGenBuffers(1, &buffer);
     alBufferData(buffer, clip->Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof(samples[0])), AudioClip::SampleRate);
+    clip->Release();
     return buffer;
 }
 
