@@ -30,6 +30,7 @@ MeshPtr Mesh::Combine(std::span<const CombineEntry> entries) {
     for (const CombineEntry& entry : entries) {
         if (entry.mesh) combined->Append(*entry.mesh, entry.matrix, entry.subMesh);
     }
+    combined->FreeSpare();
     return combined;
 }
 
@@ -43,6 +44,11 @@ void Mesh::Clear() {
     for (Indices& indices : subMeshes) indices.clear();
     blendShapes.clear();
     MarkChanged();
+}
+
+void Mesh::FreeSpare() {
+    vertices.shrink_to_fit();
+    for (Indices& indices : subMeshes) indices.shrink_to_fit();
 }
 
 Mesh::Indices& Mesh::SubMesh(int index) {
@@ -161,6 +167,7 @@ MeshPtr Mesh::Simplified(float share, float tolerance) const {
                                         meshopt_SimplifyLockBorder, nullptr));
         compact->Append(thinned, {}, subMesh, subMesh);
     }
+    compact->FreeSpare();
     return compact;
 }
 

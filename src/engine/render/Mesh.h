@@ -82,6 +82,8 @@ public:
 
 private:
     Indices& SubMesh(int index);
+    // A mesh that was grown a vertex at a time has room for up to as many again, which a kept mesh need not hold.
+    void FreeSpare();
 
     std::uint32_t revision = 1;
     mutable std::uint32_t boundsRevision = 0;
