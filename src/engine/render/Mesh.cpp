@@ -120,6 +120,14 @@ const Bounds& Mesh::LocalBounds() const {
     return bounds;
 }
 
+void Mesh::OnUploaded() const {
+    if (!drawnOnly || vertices.empty()) return;
+    LocalBounds();
+    // The device reads a mesh through a const reference, but every mesh is made by Create or as a plain object, never
+    // as a constant.
+    std::vector<Vertex>().swap(const_cast<Mesh*>(this)->vertices);
+}
+
 int Mesh::TriangleCount() const {
     std::size_t corners = 0;
     for (const Indices& indices : subMeshes) corners += indices.size();
