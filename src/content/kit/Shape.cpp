@@ -259,6 +259,8 @@ MeshPtr Shape::ToMesh() const {
             indices.push_back(entry->second);
         }
     }
+    // Shared corners leave the list short of what it has room for, and the mesh is kept for as long as it is shown.
+    vertices.shrink_to_fit();
     return Mesh::Create(std::move(vertices), std::move(indices));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <future>
+#include <utility>
 
 #include "engine/math/Scalar.h"
 
@@ -32,14 +33,21 @@ AudioClip::AudioClip(std::string name, float seconds, Generator generator, int c
 AudioClip::~AudioClip() = default;
 
 const std::vector<std::int16_t>& AudioClip::Samples() {
-    if (samples.empty()) samples = job ? job->result.get() : Generate(generator, frames * channels);
+    if (samples.empty())
+        samples = job ? std::exchange(job, nullptr)->result.get() : Generate(generator, frames * channels);
     return samples;
 }
 
 bool AudioClip::Prepare() {
-    if (!samples.empty() || Length() < LongClipSeconds) return true;
+    if (!samples.empty() || released || Length() < LongClipSeconds) return true;
     if (!job) job = std::make_unique<Job>(Job{std::async(std::launch::async, Generate, generator, frames * channels)});
     return job->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void AudioClip::Release() {
+    if (Length() < LongClipSeconds) return;
+    samples = std::vector<std::int16_t>();
+    released = true;
 }
 
 }  // namespace engine

@@ -26,8 +26,12 @@ public:
 
     // Waits for them if need be.
     const std::vector<std::int16_t>& Samples();
-    // True when Samples would not hold up the frame; otherwise it has them made in the background.
+    // True when Samples would not hold up the frame, or when the sound device has the clip already; otherwise it has
+    // them made in the background.
     bool Prepare();
+    // For the sound device, once it holds its own copy: a long clip lets its samples go, as they would otherwise be
+    // kept twice. Samples makes them again, on the calling thread.
+    void Release();
 
 private:
     struct Job;
@@ -37,6 +41,7 @@ private:
     Generator generator;
     std::unique_ptr<Job> job;
     std::vector<std::int16_t> samples;
+    bool released = false;
 };
 
 }  // namespace engine

@@ -22,6 +22,9 @@ struct Channel {
     int framesUnheard = 0;
 };
 
+// The game has no effect slots, and every voice would keep room for its sends to them.
+constexpr ALCint NoSends[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
 std::map<std::uint64_t, Channel> channels;
@@ -46,6 +49,7 @@ ALuint BufferOf(const std::shared_ptr<AudioClip>& clip) {
     alGenBuffers(1, &buffer);
     alBufferData(buffer, clip->Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof(samples[0])), AudioClip::SampleRate);
+    clip->Release();
     return buffer;
 }
 
@@ -82,7 +86,7 @@ void ReleaseSilent() {
 }  // namespace
 
 bool AudioDevice::Open() {
-    return Adopt(alcOpenDevice(nullptr), nullptr);
+    return Adopt(alcOpenDevice(nullptr), NoSends);
 }
 
 bool AudioDevice::OpenLoopback() {
@@ -92,6 +96,8 @@ bool AudioDevice::OpenLoopback() {
                                  ALC_FLOAT_SOFT,
                                  ALC_FREQUENCY,
                                  AudioClip::SampleRate,
+                                 ALC_MAX_AUXILIARY_SENDS,
+                                 0,
                                  0};
     return Adopt(alcLoopbackOpenDeviceSOFT(nullptr), Format);
 }

@@ -30,6 +30,7 @@ MeshPtr Mesh::Combine(std::span<const CombineEntry> entries) {
     for (const CombineEntry& entry : entries) {
         if (entry.mesh) combined->Append(*entry.mesh, entry.matrix, entry.subMesh);
     }
+    combined->FreeSpare();
     return combined;
 }
 
@@ -43,6 +44,11 @@ void Mesh::Clear() {
     for (Indices& indices : subMeshes) indices.clear();
     blendShapes.clear();
     MarkChanged();
+}
+
+void Mesh::FreeSpare() {
+    vertices.shrink_to_fit();
+    for (Indices& indices : subMeshes) indices.shrink_to_fit();
 }
 
 Mesh::Indices& Mesh::SubMesh(int index) {
@@ -114,6 +120,14 @@ const Bounds& Mesh::LocalBounds() const {
     return bounds;
 }
 
+void Mesh::OnUploaded() const {
+    if (!drawnOnly || vertices.empty()) return;
+    LocalBounds();
+    // The device reads a mesh through a const reference, but every mesh is made by Create or as a plain object, never
+    // as a constant.
+    std::vector<Vertex>().swap(const_cast<Mesh*>(this)->vertices);
+}
+
 int Mesh::TriangleCount() const {
     std::size_t corners = 0;
     for (const Indices& indices : subMeshes) corners += indices.size();
@@ -161,6 +175,7 @@ MeshPtr Mesh::Simplified(float share, float tolerance) const {
                                         meshopt_SimplifyLockBorder, nullptr));
         compact->Append(thinned, {}, subMesh, subMesh);
     }
+    compact->FreeSpare();
     return compact;
 }
 

@@ -54,6 +54,9 @@ public:
     std::vector<Vertex> vertices;
     std::vector<Indices> subMeshes;
     std::vector<BlendShape> blendShapes;
+    // For a mesh that nothing but the graphics device reads, as baked scenery: its vertices are let go once the
+    // device has its own copy, and its bounds stay as they were.
+    bool drawnOnly = false;
 
     // Call after writing the fields of a mesh that has been drawn or measured. The methods below do so themselves.
     void MarkChanged();
@@ -78,10 +81,15 @@ public:
     // A copy with about that share of the triangles, straying at most `tolerance` times the mesh's size.
     MeshPtr Simplified(float share, float tolerance = 0.02f) const;
 
+    // For the graphics device: word that it has a copy of the vertices now.
+    void OnUploaded() const;
+
     mutable GpuSlot gpu;
 
 private:
     Indices& SubMesh(int index);
+    // A mesh that was grown a vertex at a time has room for up to as many again, which a kept mesh need not hold.
+    void FreeSpare();
 
     std::uint32_t revision = 1;
     mutable std::uint32_t boundsRevision = 0;

@@ -1,5 +1,9 @@
 #include "engine/storage/Scenes.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/App.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Lists.h"
@@ -27,10 +31,19 @@ const Entry* Find(std::string_view name) {
     return FindIf(entries, [&](const Entry& entry) { return entry.name == name; });
 }
 
+// A scene is built from many passing parts that leave holes all through the heap, and the allocator gives back only
+// what lies at its top. These pages would otherwise stay the game's until something happened to fill them.
+void GiveBackFreedPages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void Replace(Entry next) {
     detail::Lifecycle::DestroyScene(false);
     detail::RunSystems(&System::AfterSceneTeardown);
     App::OnPersist.Raise();
+    GiveBackFreedPages();
 
     activeScene = std::move(next);
     Scene scene;
@@ -38,6 +51,7 @@ void Replace(Entry next) {
     Guarded(nullptr, [&] { activeScene.builder(scene); });
     detail::Lifecycle::FinishScene();
     Guarded(nullptr, [] { Scenes::OnLoaded.Raise(); });
+    GiveBackFreedPages();
 }
 
 class SceneChanger final : public System {

@@ -1,6 +1,8 @@
 // Reads what the mixer really puts out.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
@@ -104,4 +106,19 @@ TEST_F(Audio, AnEngineClimbsWithTheRevsAndHardensUnderLoad) {
     EXPECT_GT(Listen().Level(), 1.5f * coasting.Level());
     sound.object().SetActive(false);
     EXPECT_LT(Listen().Level(), 1e-4f);
+}
+
+// A long clip is made in the background and then kept by the device alone; whoever reads it later gets it made again.
+TEST_F(Audio, ALongClipThatTheDeviceHoldsStillReadsTheSame) {
+    const auto clip = std::make_shared<AudioClip>("long tone", 10, [](synth::Wave& wave) {
+        for (std::size_t i = 0; i < wave.size(); ++i) wave[i] = 0.5f * synth::Sine(300 * i * synth::SampleTime);
+    });
+    while (!clip->Prepare()) std::this_thread::yield();
+    source.clip = clip;
+    source.Play();
+    EXPECT_GT(Listen().Level(), 0.1f);
+    EXPECT_TRUE(clip->Prepare());
+    const std::vector<std::int16_t> heard = clip->Samples();
+    ASSERT_EQ(std::ssize(heard), clip->Frames());
+    EXPECT_NEAR(*std::max_element(heard.begin(), heard.end()), 0.5f * INT16_MAX, 1);
 }

@@ -118,7 +118,11 @@ void Scenery::Bake(float squareSize) {
             const Vec3 square = triangle.Centre() / squareSize;
             squares[{RoundToInt(square.x), RoundToInt(square.z)}].triangles.push_back(triangle);
         }
-        for (const auto& square : squares) meshes.emplace_back(surface, square.second.ToMesh());
+        for (const auto& square : squares) {
+            MeshPtr mesh = square.second.ToMesh();
+            mesh->drawnOnly = true;
+            meshes.emplace_back(surface, std::move(mesh));
+        }
     }
     shapes.clear();
     if (!floor.IsEmpty()) floorMesh = CollisionMeshOf(std::exchange(floor, {}));

@@ -178,7 +178,10 @@ void Device::Draw(const DrawList::Batch& batch) {
     const Mesh& mesh = *batch.item.mesh;
     MeshCopy& copy = CopyIn<MeshCopy>(mesh.gpu);
     glBindVertexArray(meshLayout);
-    if (std::exchange(mesh.gpu.stale, false)) Upload(mesh, copy);
+    if (std::exchange(mesh.gpu.stale, false)) {
+        Upload(mesh, copy);
+        mesh.OnUploaded();
+    }
     Attach(copy);
     const bool whole = batch.item.subMesh == CombineEntry::AllSubMeshes;
     const std::size_t first = whole ? 0 : copy.subMeshStarts.at(batch.item.subMesh);
