@@ -18,7 +18,7 @@ struct Point {
 
 float reach(vec2 place) { return max(abs(place.x), abs(place.y)); }
 
-// One lookup, in the sharpest cascade that holds the point. A draw that takes no shadows is built without it.
+// One lookup, in the sharpest cascade that holds the point.
 float sunVisibility() {
     vec3 first = vec3(shadowAndV.xy, 0.0);
     vec3 second = vec3(first.xy * secondCascade.z + secondCascade.xy, secondCascade.w);
@@ -37,11 +37,7 @@ Point shadedPoint() {
     float nearness = inversesqrt(squared);
     point.range = squared * nearness;
     point.view = offsetAndU.xyz * nearness;
-#ifdef SHADOWED
     point.sun = sunVisibility();
-#else
-    point.sun = 1.0;
-#endif
     return point;
 }
 

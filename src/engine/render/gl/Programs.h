@@ -26,7 +26,6 @@ enum Feature : unsigned {
     SmoothEdges = 1 << 10,
     Bloom = 1 << 11,
     Paint = 1 << 12,
-    Shadowed = 1 << 13,
 };
 
 constexpr unsigned FeatureIf(bool wanted, Feature feature) {

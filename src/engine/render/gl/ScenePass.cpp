@@ -75,7 +75,6 @@ std::pair<Program, unsigned> ProgramFor(const DrawItem& item, const ShaderValues
     const unsigned cutout = FeatureIf(material.blend == BlendMode::Cutout, Cutout);
     const unsigned blended = FeatureIf(material.IsBlended(), Blended);
     const unsigned lights = FeatureIf(item.pointLights, PointLights);
-    const unsigned shadowed = FeatureIf(values.rows[ShaderValues::Flags].y > 0, Shadowed);
     const Vec4 finish = values.rows[ShaderValues::Finish];
     const bool shines = finish.x > 0 || finish.y > 0 || values.rows[ShaderValues::Emission].XYZ() != Vec3::Zero;
     switch (material.shader) {
@@ -83,14 +82,14 @@ std::pair<Program, unsigned> ProgramFor(const DrawItem& item, const ShaderValues
             const bool vinyl = textured && values.rows[ShaderValues::Switches].y > 0;
             return {Program::CarPaint, FeatureIf(vinyl || values.maps[ShaderValues::OcclusionMap], Textured) |
                                            FeatureIf(values.maps[ShaderValues::PatternMap], Patterned) | Paint |
-                                           lights | shadowed};
+                                           lights};
         }
-        case Shader::Glass: return {Program::Glass, shadowed};
-        case Shader::Lamp: return {Program::Lamp, LampLenses | shadowed};
+        case Shader::Glass: return {Program::Glass, 0};
+        case Shader::Lamp: return {Program::Lamp, LampLenses};
         case Shader::Unlit: return {Program::Unlit, textured | cutout | blended};
         case Shader::Particle: return {Program::Unlit, (textured ? textured : Blob) | Blended};
         case Shader::Text: return {Program::Unlit, DistanceField | Blended};
-        default: return {Program::Lit, textured | cutout | lights | shadowed | FeatureIf(shines, Glossy)};
+        default: return {Program::Lit, textured | cutout | lights | FeatureIf(shines, Glossy)};
     }
 }
 
@@ -144,11 +143,7 @@ void ScenePass::Prepare(const Material& material, bool pointLights, RenderTarget
     scratch.Begin({1, 1});
     SetUniforms({});
     device.UploadInstances(list);
-    // Both builds: with the sun's shadows, and without for what takes none.
-    for (const float strength : {0.0f, 1.0f}) {
-        shadowStrength = strength;
-        DrawBatch(list.Batches().front());
-    }
+    DrawBatch(list.Batches().front());
 }
 
 void ScenePass::SetUniforms(const SceneView& view) {
