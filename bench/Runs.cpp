@@ -66,7 +66,7 @@ void SimulateFrame() {
 // What the window does in a frame, but for showing it.
 void DrawFrame() {
     App::Frame(FrameSeconds, [] {
-        Graphics::DrawFrameUnseen();
+        Graphics::DrawFrameUnseen(true);
         Graphics::WarmUpOne();
     });
     const ProfilerMarker marker("Sound");
@@ -164,7 +164,7 @@ Figures DrawnRun(double launched) {
     Figures figures;
     Window::StartUnseenGraphics();
     SetFrameRunner([&] {
-        App::Frame(FrameSeconds, Graphics::DrawFrameUnseen);
+        App::Frame(FrameSeconds, [] { Graphics::DrawFrameUnseen(); });
         figures["launch_to_title_s"] = Profiler::Seconds() - launched;
     });
     StartGame();

@@ -60,8 +60,7 @@ private:
 void RunFrames(Window& window, EventPump& events) {
     const Action draw = [&window] {
         if (window.IsMinimized()) return;
-        Graphics::DrawFrame();
-        window.Present();
+        Graphics::DrawFrame([&window] { window.Present(); });
         // One a frame while the first screens are up, so that neither the start nor the driving waits for them.
         Graphics::WarmUpOne();
     };

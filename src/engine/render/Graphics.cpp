@@ -1,9 +1,11 @@
 #include "engine/render/Graphics.h"
 
+#include <deque>
 #include <stdexcept>
 
 #include "engine/core/App.h"
 #include "engine/core/Profiler.h"
+#include "engine/core/System.h"
 #include "engine/render/gl/OverlayPass.h"
 #include "engine/render/gl/PostPass.h"
 #include "engine/render/gl/ScenePass.h"
@@ -16,6 +18,7 @@ using namespace gl;
 // A screen full of item pictures fills in over a few frames, and does not stall one.
 constexpr double PaintingSecondsPerFrame = 0.02;
 constexpr float SmallestRenderScale = 0.1f, LargestRenderScale = 2;
+constexpr GLuint64 WaitNanoseconds = 1'000'000'000;
 
 // One program, in one state, that a scene is likely to need.
 struct Sample {
@@ -61,10 +64,18 @@ std::vector<Sample> SamplesToPrepare() {
 class Pipeline {
 public:
     Pipeline();
+    Pipeline(const Pipeline&) = delete;
+    Pipeline& operator=(const Pipeline&) = delete;
+    ~Pipeline();
 
-    void DrawFrame(const std::function<void(PixelSize)>& beginScreen, double paintingSeconds);
-    void DrawUnseen(double paintingSeconds);
+    // Draws a frame into what `beginScreen` makes current, and then calls `show`, when given. Unless `whole`, a
+    // software rasteriser has the frame's post-processing and overlay drawn between the next frame's scene, so that
+    // its threads fill in one frame while this one prepares the next; they are done by the end of that one.
+    void DrawFrame(const std::function<void(PixelSize)>& beginScreen, double paintingSeconds, bool whole,
+                   const Action& show = {});
+    void DrawUnseen(double paintingSeconds, bool whole);
     PixelBuffer Capture(const SceneView& view, PixelSize size);
+    void DrawLatePasses();
     // False when there was none left.
     bool PrepareOne();
 
@@ -73,18 +84,27 @@ public:
     RenderTarget unseenScreen{RenderTarget::Depth::Without};
 
 private:
-    void FillOverlay(double paintingSeconds);
+    void FillOverlay(Overlay& overlay, double paintingSeconds);
     void DrawIntoTextures();
-    bool DrawCameras(PixelSize screen);
+    bool DrawCameras(PixelSize screen, RenderTarget& scene);
+    // One of the frame before's passes.
+    void DrawLatePass();
+    void WaitForLastFrame();
     void PreparePost(const PostProfile& profile);
     void PrepareOverlay();
 
     PostPass postPass{device};
     OverlayPass overlayPass{device};
-    RenderTarget scene{RenderTarget::Depth::With};
-    Overlay overlay;
+    // A frame's scene is kept until its post-processing is drawn, while the next frame draws its own. That needs no
+    // depth, which they share.
+    RenderTarget scenes[2] = {RenderTarget(RenderTarget::Depth::With), RenderTarget(&scenes[0])};
+    Overlay overlays[2];
+    int frames = 0;
+    std::deque<Action> latePasses;  // of the frame before, the next first
+    bool lateBegun = false;
     RenderTarget scratch{RenderTarget::Depth::With};
     std::vector<Action> preparations;  // the last goes first
+    GLsync lastFrame = nullptr;        // done when the frame drawn last is
 };
 
 Pipeline::Pipeline() {
@@ -96,6 +116,10 @@ Pipeline::Pipeline() {
         preparations.push_back([this, profile] { PreparePost(profile); });
     }
     preparations.push_back([this] { PrepareOverlay(); });
+}
+
+Pipeline::~Pipeline() {
+    if (lastFrame) glDeleteSync(lastFrame);
 }
 
 // An empty view is all sky, which gets that ready too.
@@ -118,33 +142,72 @@ void Pipeline::PrepareOverlay() {
     overlayPass.Draw(styles, scratch.Size());
 }
 
-void Pipeline::DrawFrame(const std::function<void(PixelSize)>& beginScreen, double paintingSeconds) {
+void Pipeline::DrawFrame(const std::function<void(PixelSize)>& beginScreen, double paintingSeconds, bool whole,
+                         const Action& show) {
     const PixelSize screen = PixelSize::Of(Screen::Size());
-    FillOverlay(paintingSeconds);
+    Overlay& overlay = overlays[frames % 2];
+    RenderTarget& scene = scenes[frames % 2];
+    frames++;
+    FillOverlay(overlay, paintingSeconds);
     device.stats = {};
     DrawIntoTextures();
-    const bool hasScene = DrawCameras(screen);
+    const bool hasScene = DrawCameras(screen, scene);
+    DrawLatePasses();
 
-    const ProfilerMarker marker("Draw: post and overlay");
+    std::vector<Action> passes;
     if (hasScene) {
         const PostVolume* volume = PostVolume::Latest();
-        postPass.Draw(scene, volume && volume->profile ? *volume->profile : PostProfile{},
-                      [&] { beginScreen(screen); });
+        passes = postPass.Passes(scene, volume && volume->profile ? *volume->profile : PostProfile{},
+                                 [beginScreen, screen] { beginScreen(screen); });
     } else {
-        beginScreen(screen);
-        device.Clear(Color::Black);
+        passes.push_back([this, beginScreen, screen] {
+            beginScreen(screen);
+            device.Clear(Color::Black);
+        });
     }
-    overlayPass.Draw(overlay, screen);
-    overlay.Clear();
+    // The scene may have been drawn into since the pass before.
+    passes.push_back([this, &overlay, beginScreen, screen] {
+        beginScreen(screen);
+        overlayPass.Draw(overlay, screen);
+        overlay.Clear();
+    });
+    if (show) passes.push_back(show);
+    latePasses.assign(passes.begin(), passes.end());
+    lateBegun = false;
+    if (whole || !hasScene || !device.IsSoftware()) DrawLatePasses();
 }
 
-void Pipeline::DrawUnseen(double paintingSeconds) {
-    DrawFrame([this](PixelSize size) { unseenScreen.Begin(size); }, paintingSeconds);
+void Pipeline::DrawLatePass() {
+    if (latePasses.empty()) return;
+    const ProfilerMarker marker("Draw: post and overlay");
+    // No more than one frame is left to be filled in at a time.
+    if (!std::exchange(lateBegun, true)) WaitForLastFrame();
+    const Action pass = std::move(latePasses.front());
+    latePasses.pop_front();
+    pass();
+    if (latePasses.empty()) lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
-void Pipeline::FillOverlay(double paintingSeconds) {
+void Pipeline::DrawLatePasses() {
+    while (!latePasses.empty()) DrawLatePass();
+}
+
+void Pipeline::WaitForLastFrame() {
+    if (!lastFrame) return;
+    const ProfilerMarker marker("Draw: wait for pixels");
+    while (glClientWaitSync(lastFrame, 0, WaitNanoseconds) == GL_TIMEOUT_EXPIRED) {
+    }
+    glDeleteSync(std::exchange(lastFrame, nullptr));
+}
+
+void Pipeline::DrawUnseen(double paintingSeconds, bool whole) {
+    DrawFrame([this](PixelSize size) { unseenScreen.Begin(size); }, paintingSeconds, whole);
+    if (whole) WaitForLastFrame();
+}
+
+void Pipeline::FillOverlay(Overlay& overlay, double paintingSeconds) {
     const ProfilerMarker marker("Draw: interface");
-    if (Overlay::painter) Guarded(nullptr, [this] { Overlay::painter(overlay); });
+    if (Overlay::painter) Guarded(nullptr, [&overlay] { Overlay::painter(overlay); });
     const double deadline = Profiler::Seconds() + paintingSeconds;
     for (const Overlay::Batch& batch : overlay.Batches()) {
         const Texture* texture = batch.style.texture.get();
@@ -162,7 +225,7 @@ void Pipeline::DrawIntoTextures() {
     }
 }
 
-bool Pipeline::DrawCameras(PixelSize screen) {
+bool Pipeline::DrawCameras(PixelSize screen, RenderTarget& scene) {
     const std::vector<Camera*> cameras = Camera::OnScreen();
     if (cameras.empty()) return false;
     // A camera with a background of its own hides all below it.
@@ -176,7 +239,7 @@ bool Pipeline::DrawCameras(PixelSize screen) {
         }();
         if (index > first) view.sun.shadows = LightShadows::None;
         if (index == first && view.background == Background::Earlier) view.background = Background::SolidColor;
-        scenePass.Draw(view, scene, screen.Scaled(scale));
+        scenePass.Draw(view, scene, screen.Scaled(scale), [this] { DrawLatePass(); });
     }
     return true;
 }
@@ -209,10 +272,19 @@ void BeginWindow(PixelSize size) {
     glViewport(0, 0, size.width, size.height);
 }
 
+// The frame before a scene goes is finished with it, so that the pictures that it shows go too, before the next
+// scene is built.
+struct LateFrame : System {
+    void AfterSceneTeardown() override {
+        if (running) running->DrawLatePasses();
+    }
+};
+
 }  // namespace
 
 void Graphics::Start() {
     GlName::contextAlive = true;
+    GetSystem<LateFrame>();
     if (!running) running = new Pipeline;
 }
 
@@ -225,19 +297,21 @@ bool Graphics::IsRunning() {
     return running != nullptr;
 }
 
-void Graphics::DrawFrame() {
-    Running().DrawFrame(BeginWindow, PaintingSecondsPerFrame);
+void Graphics::DrawFrame(const Action& show) {
+    Running().DrawFrame(BeginWindow, PaintingSecondsPerFrame, false, show);
 }
 
-void Graphics::DrawFrameUnseen() {
-    Running().DrawUnseen(PaintingSecondsPerFrame);
-    const ProfilerMarker marker("Draw: wait for pixels");
-    glFinish();
+void Graphics::DrawFrameUnseen(bool overlapped) {
+    Running().DrawUnseen(PaintingSecondsPerFrame, !overlapped);
+}
+
+PixelBuffer Graphics::ReadUnseen() {
+    return Running().unseenScreen.Read();
 }
 
 PixelBuffer Graphics::CaptureFrame() {
     Running().scenePass.ForgetShadows();
-    Running().DrawUnseen(Infinity);
+    Running().DrawUnseen(Infinity, true);
     return Running().unseenScreen.Read();
 }
 

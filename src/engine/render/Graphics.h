@@ -1,6 +1,7 @@
 // Graphics draws the scene and the overlay. It only reads the game, which runs whole without it.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/render/PixelBuffer.h"
 
 namespace engine {
@@ -23,10 +24,15 @@ public:
     static void Stop();
     static bool IsRunning();
 
-    // Draws a frame of Screen::Size() into the window.
-    static void DrawFrame();
-    // Draws a frame off screen and waits until it is complete.
-    static void DrawFrameUnseen();
+    // Draws a frame of Screen::Size() into the window, and has `show` put it on the display. With a software
+    // rasteriser that is done while the next frame is drawn, so that its threads fill in one frame while the game
+    // prepares the next.
+    static void DrawFrame(const Action& show);
+    // Draws a frame off screen. It is complete on return, unless `overlapped`: then it is done in the next frame,
+    // as one drawn into the window is.
+    static void DrawFrameUnseen(bool overlapped = false);
+    // What is on the screen off screen now: with frames drawn overlapped, the frame before the last.
+    static PixelBuffer ReadUnseen();
     // Draws a frame off screen, with every picture in it rendered, and reads it back.
     static PixelBuffer CaptureFrame();
     // What one camera sees, without post-processing or overlay; it need not be enabled.

@@ -114,6 +114,47 @@ TEST_F(GraphicsTest, ShadowFallsAlongTheRaysWithAnyNumberOfCascades) {
     EXPECT_EQ(Hue(Seen({0, 3, 0})), '-');
 }
 
+TEST_F(GraphicsTest, AFrameDrawnOverlappedLooksAsOneDrawnWhole) {
+    volume.profile = PostProfile::High();
+    // So many triangles that the next frame's scene is handed over in parts, with this one's passes between them.
+    grey->SetMainTexture(Plain(Color::Grey));
+    constexpr int Strips = 8, Cells = 40;
+    for (int strip = 0; strip < Strips; strip++) {
+        auto field = std::make_shared<Mesh>();
+        for (int x = 0; x < Cells; x++) {
+            for (int z = 0; z < Cells; z++) {
+                const auto corner = [&](int dx, int dz) {
+                    const float across = static_cast<float>(x + dx) / Cells, along = static_cast<float>(z + dz) / Cells;
+                    const Vec3 place{strip * 2 - 8 + across * 2, std::sin(across * 9) * 0.3f, along * 16 - 8};
+                    return Vertex{place, Vec3::Up, Vec2{across, along}};
+                };
+                field->AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
+            }
+        }
+        Put(field, grey);
+    }
+    Put(Tile(2), Material::Create(Shader::Unlit, "White", Color::White), {0, 1, 0});
+    Overlay::painter = [](Overlay& overlay) {
+        const Rgba8 red = Rgba8::From(Color::Red);
+        const OverlayVertex corners[] = {
+            {{0, 0}, {}, red}, {{0, 20}, {}, red}, {{20, 20}, {}, red}, {{20, 0}, {}, red}};
+        overlay.AddQuads({}, corners);
+    };
+
+    Graphics::DrawFrameUnseen(true);
+    Graphics::DrawFrameUnseen(true);
+    const PixelBuffer overlapped = Graphics::ReadUnseen();
+    const PixelBuffer whole = Graphics::CaptureFrame();
+    ASSERT_EQ(overlapped.Width(), whole.Width());
+    int differing = 0;
+    for (int y = 0; y < whole.Height(); y++) {
+        for (int x = 0; x < whole.Width(); x++) differing += overlapped.Pixel(x, y) != whole.Pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(Brightness(whole.Pixel(80, 60)), 0.8f);
+    EXPECT_EQ(whole.Pixel(10, 10), Color::Red);
+}
+
 TEST_F(GraphicsTest, FarShadowsAreKeptBetweenFrames) {
     camera.transform().SetPose({{0, 20, -80}, Quat::Euler(14, 0, 0)});
     Put(Tile(200), grey);

@@ -212,6 +212,11 @@ void Device::Count(int triangles) {
     if (isSoftware && unflushedTriangles > TrianglesPerFlush) {
         glFlush();
         unflushedTriangles = 0;
+        // Not again from inside: what it draws is counted too.
+        if (const Action between = std::exchange(betweenFlushes, nullptr)) {
+            between();
+            betweenFlushes = between;
+        }
     }
 }
 

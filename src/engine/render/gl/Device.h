@@ -34,8 +34,13 @@ class Device {
 public:
     Device();
 
+    // A rasteriser on the processor, which shares it with the game.
+    bool IsSoftware() const { return isSoftware; }
+
     Programs programs;
     RenderStats stats;
+    // Called each time a software rasteriser is handed what has been drawn so far, to draw something else between.
+    Action betweenFlushes;
 
     void SetState(const DrawState& wanted);
     // Null binds plain white.

@@ -1,5 +1,7 @@
 #include "engine/render/gl/PostPass.h"
 
+#include <array>
+
 namespace engine::gl {
 namespace {
 
@@ -10,35 +12,49 @@ constexpr float BloomThreshold = 0.78f;
 
 }  // namespace
 
-const RenderTarget& PostPass::Blurred(const RenderTarget& scene, float radius, float threshold) {
+const RenderTarget* PostPass::AddBlurs(std::vector<Action>& passes, const RenderTarget& scene, float radius,
+                                       float threshold) {
     const float aspect = scene.Size().Aspect();
     const RenderTarget* source = &scene;
     for (const float reach : BlurReaches) {
-        RenderTarget& target = blurs[source == &blurs[0]];
-        target.Begin(PixelSize::Of({BlurHeight * aspect, BlurHeight}));
-        source->Bind(BaseUnit);
-        const Vec4 values[] = {{reach * radius / aspect, reach * radius, source == &scene ? threshold : 0}};
-        device.programs.Use(Program::Blur, 0, values);
-        device.DrawScreenTriangle();
-        source = &target;
+        RenderTarget* target = &blurs[source == &blurs[0]];
+        const Vec4 values{reach * radius / aspect, reach * radius, source == &scene ? threshold : 0};
+        passes.push_back([this, source, target, aspect, values] {
+            device.SetState(DrawState::Flat());
+            target->Begin(PixelSize::Of({BlurHeight * aspect, BlurHeight}));
+            source->Bind(BaseUnit);
+            device.programs.Use(Program::Blur, 0, {&values, 1});
+            device.DrawScreenTriangle();
+        });
+        source = target;
     }
-    return *source;
+    return source;
 }
 
 void PostPass::Draw(const RenderTarget& scene, const PostProfile& profile, const std::function<void()>& beginScreen) {
-    device.SetState(DrawState::Flat());
+    for (const Action& pass : Passes(scene, profile, beginScreen)) pass();
+}
+
+std::vector<Action> PostPass::Passes(const RenderTarget& scene, const PostProfile& profile, Action beginScreen) {
+    std::vector<Action> passes;
     const bool outOfFocus = profile.depthOfField && profile.depthOfField->active;
     const bool blooms = profile.bloom > 0 && !outOfFocus;
-    if (blooms) Blurred(scene, BloomRadius, BloomThreshold).Bind(PatternUnit);
-    (outOfFocus ? Blurred(scene, profile.depthOfField->radius, 0) : scene).Bind(BaseUnit);
+    const RenderTarget* bloom = blooms ? AddBlurs(passes, scene, BloomRadius, BloomThreshold) : nullptr;
+    const RenderTarget* base = outOfFocus ? AddBlurs(passes, scene, profile.depthOfField->radius, 0) : &scene;
 
-    beginScreen();
     const Vec2 size = scene.Size().ToVector();
-    const Vec4 values[] = {{1 / size.x, 1 / size.y},
-                           {profile.vignette, profile.saturation, profile.contrast, profile.bloom}};
+    const std::array<Vec4, 2> values{Vec4{1 / size.x, 1 / size.y},
+                                     Vec4{profile.vignette, profile.saturation, profile.contrast, profile.bloom}};
     const unsigned features = FeatureIf(profile.smoothEdges && !outOfFocus, SmoothEdges) | FeatureIf(blooms, Bloom);
-    device.programs.Use(Program::Present, features, values);
-    device.DrawScreenTriangle();
+    passes.push_back([this, bloom, base, values, features, beginScreen = std::move(beginScreen)] {
+        device.SetState(DrawState::Flat());
+        if (bloom) bloom->Bind(PatternUnit);
+        base->Bind(BaseUnit);
+        beginScreen();
+        device.programs.Use(Program::Present, features, values);
+        device.DrawScreenTriangle();
+    });
+    return passes;
 }
 
 }  // namespace engine::gl

@@ -25,9 +25,10 @@ void RenderTarget::Allocate() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
     if (!hasDepth) return;
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    const GLuint depthName = depthOf ? depthOf->depth : depth;
+    glBindRenderbuffer(GL_RENDERBUFFER, depthName);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.width, size.height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthName);
 }
 
 void RenderTarget::Bind(TextureUnit unit) const {

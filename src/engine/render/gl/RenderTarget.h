@@ -23,6 +23,8 @@ public:
     enum class Depth { Without, With };
 
     explicit RenderTarget(Depth depth) : hasDepth(depth == Depth::With) {}
+    // Draws with the depth of `depthOf`, so that what one leaves there the other loses.
+    explicit RenderTarget(const RenderTarget* depthOf) : depthOf(depthOf), hasDepth(true) {}
 
     // Makes it what is drawn into. A new size loses the picture.
     void Begin(PixelSize wanted);
@@ -36,6 +38,7 @@ private:
     GlName framebuffer{GlName::Kind::Framebuffer};
     GlName color{GlName::Kind::Texture};
     GlName depth{GlName::Kind::Renderbuffer};
+    const RenderTarget* depthOf = nullptr;
     PixelSize size;
     bool hasDepth;
 };

@@ -113,7 +113,7 @@ ScenePass::ScenePass(Device& device)
       shadows(device),
       clouds(Texture::Generate(CloudMapSize, CloudMapSize, PaintClouds, {.mipmaps = false})) {}
 
-void ScenePass::Draw(const SceneView& view, RenderTarget& target, PixelSize size) {
+void ScenePass::Draw(const SceneView& view, RenderTarget& target, PixelSize size, const Action& between) {
     const DrawList list = Gather(view);
     {
         const ProfilerMarker marker("Draw: shadows");
@@ -125,6 +125,17 @@ void ScenePass::Draw(const SceneView& view, RenderTarget& target, PixelSize size
     if (view.background == Background::SolidColor) device.Clear(view.backgroundColor);
     SetUniforms(view);
     device.UploadInstances(list);
+    struct Interleaving {
+        ~Interleaving() { device.betweenFlushes = nullptr; }
+        Device& device;
+    } interleaving{device};
+    if (between) {
+        device.betweenFlushes = [&] {
+            between();
+            target.Begin(size);
+            glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniforms);
+        };
+    }
 
     const auto& batches = list.Batches();
     auto batch = batches.begin();

@@ -10,7 +10,8 @@ class ScenePass {
 public:
     explicit ScenePass(Device& device);
 
-    void Draw(const SceneView& view, RenderTarget& target, PixelSize size);
+    // `between`, when given, is called now and then while the view is drawn, and may draw elsewhere.
+    void Draw(const SceneView& view, RenderTarget& target, PixelSize size, const Action& between = {});
     // For a view that has nothing to do with the one before.
     void ForgetShadows() { shadows.Invalidate(); }
     // Draws a speck with the material, so that its program is built and ready.
