@@ -39,12 +39,12 @@ Figures Measure(const std::string& run) {
     throw std::runtime_error("the run \"" + run + "\" failed");
 }
 
-void Answer(const std::string& run, const std::string& path, double launched) {
+void Answer(const std::string& run, const std::string& path, double launched, const std::string& framesPath) {
     Log::SetSink([](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error) Log::Print(level, line);
     });
     const std::optional<int> vehicles = ParseInt(run);
-    Files::Write(path, ToJson(vehicles ? SimulatedRun(*vehicles) : DrawnRun(launched)));
+    Files::Write(path, ToJson(vehicles ? SimulatedRun(*vehicles) : DrawnRun(launched, framesPath)));
 }
 
 void Report() {
@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     try {
         PrepareProcess();
         UseFreshDataFolder();
-        if (argc == 4) {
-            Answer(argv[1], argv[2], ParseInt64(argv[3]).value() / Milliseconds);
+        if (argc == 4 || argc == 5) {
+            Answer(argv[1], argv[2], ParseInt64(argv[3]).value() / Milliseconds, argc == 5 ? argv[4] : "");
         } else {
             Report();
         }

@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 
 #include "content/traffic/SpawnFocus.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
+#include "engine/storage/Files.h"
 #include "game/traffic-system/Scripts/TrafficManager.h"
 #include "support/Autopilot.h"
 #include "support/FrameRunner.h"
@@ -158,9 +160,75 @@ void MakeRoomFor(int vehicles) {
     TrafficManager::Instance()->UpdateVehicles(static_cast<float>(vehicles));
 }
 
+// Each frame's stages, so that a slow frame can be told from the others by what took longer in it. Unless it keeps
+// them, only their totals.
+class FrameLog {
+public:
+    explicit FrameLog(bool keepsFrames) : keepsFrames(keepsFrames) {}
+
+    void Add() {
+        Row row;
+        if (keepsFrames) {
+            const auto [cpu, waiting] = Scheduled();
+            row = {cpu - std::exchange(lastCpu, cpu), waiting - std::exchange(lastWaiting, waiting),
+                   Graphics::Stats().draws, Graphics::Stats().shadowDraws};
+        }
+        for (const Profiler::Total& stage : Profiler::Take()) {
+            Profiler::Total* total =
+                FindIf(totals, [&](const Profiler::Total& known) { return known.name == stage.name; });
+            if (!total) total = &totals.emplace_back(Profiler::Total{stage.name});
+            total->seconds += stage.seconds;
+            total->calls += stage.calls;
+            if (!keepsFrames) continue;
+            row.stages.resize(totals.size());
+            row.stages[total - totals.data()] = stage.seconds;
+        }
+        if (keepsFrames) rows.push_back(std::move(row));
+    }
+
+    const std::vector<Profiler::Total>& Totals() const { return totals; }
+
+    // One line a frame, tab-separated, in milliseconds; `frames` are the frames' times as the tour took them.
+    bool Write(const std::string& path, const Durations& frames) const {
+        std::string text = "frame\tcpu_main\twaiting_for_a_core\tdraws\tshadow_draws";
+        for (const Profiler::Total& total : totals) text += "\t" + total.name;
+        text += "\n";
+        for (std::size_t index = 0; index < rows.size() && index < frames.size(); index++) {
+            const Row& row = rows[index];
+            text += fmt::format("{:.3f}\t{:.3f}\t{:.3f}\t{}\t{}", frames[index] * Milliseconds, row.cpu * Milliseconds,
+                                row.waiting * Milliseconds, row.draws, row.shadowDraws);
+            for (std::size_t stage = 0; stage < totals.size(); stage++) {
+                text += fmt::format("\t{:.3f}", stage < row.stages.size() ? row.stages[stage] * Milliseconds : 0.0);
+            }
+            text += "\n";
+        }
+        return Files::Write(path, text);
+    }
+
+private:
+    struct Row {
+        double cpu = 0, waiting = 0;
+        int draws = 0, shadowDraws = 0;
+        std::vector<double> stages;  // s, in the order of the totals
+    };
+
+    // The seconds that this thread has run, and that it has waited for a core, so far.
+    static std::pair<double, double> Scheduled() {
+        const std::string line = Files::Read("/proc/thread-self/schedstat").value_or("");
+        double running = 0, waiting = 0;
+        if (std::sscanf(line.c_str(), "%lf %lf", &running, &waiting) != 2) return {};
+        return {running * 1e-9, waiting * 1e-9};
+    }
+
+    bool keepsFrames;
+    std::vector<Row> rows;
+    std::vector<Profiler::Total> totals;
+    double lastCpu = Scheduled().first, lastWaiting = Scheduled().second;
+};
+
 }  // namespace
 
-Figures DrawnRun(double launched) {
+Figures DrawnRun(double launched, const std::string& framesPath) {
     Figures figures;
     Window::StartUnseenGraphics();
     SetFrameRunner([&] {
@@ -175,13 +243,16 @@ Figures DrawnRun(double launched) {
     FillStreets(FewestVehicles);
 
     double draws = 0, triangles = 0;
+    FrameLog log(!framesPath.empty());
     const auto countedFrame = [&] {
         DrawFrame();
         draws += Graphics::Stats().draws;
         triangles += Graphics::Stats().triangles;
+        log.Add();
     };
     Profiler::enabled = true;
     Durations frames = Tour(countedFrame, FewestVehicles, figures);
+    if (!framesPath.empty() && !log.Write(framesPath, frames)) throw std::runtime_error(Files::LastError());
     std::ranges::sort(frames);
     figures["city_fps"] = frames.size() / Sum(frames);
     figures["city_worst_frame_ms"] = frames.back() * Milliseconds;
@@ -189,7 +260,7 @@ Figures DrawnRun(double launched) {
     figures["frame_99th_percentile_ms"] = frames[frames.size() * 99 / 100] * Milliseconds;
     figures["draws"] = draws / frames.size();
     figures["triangles"] = triangles / frames.size();
-    for (const Profiler::Total& stage : Profiler::Take()) {
+    for (const Profiler::Total& stage : log.Totals()) {
         figures["ms " + stage.name] = stage.seconds * Milliseconds / frames.size();
     }
 

@@ -12,7 +12,8 @@ using Figures = engine::OrderedMap<std::string, double>;
 inline constexpr int FewestVehicles = 25;
 
 // Draws every frame to completion and mixes its sound. `launched` is when the process began, by the profiler's clock.
-Figures DrawnRun(double launched);
+// Unless `framesPath` is empty, each frame's time and stages are written there.
+Figures DrawnRun(double launched, const std::string& framesPath = {});
 // Neither draws nor sounds. The streets are kept at that many vehicles or more.
 Figures SimulatedRun(int vehicles);
 
