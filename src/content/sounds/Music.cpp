@@ -98,20 +98,30 @@ void AddBar(Mix& mix, const Song& song, int bar) {
     }
 }
 
-void Compose(const Song& song, Wave& stereo) {
+// Written straight as samples: a long song in floats would be held twice while it is made.
+void Compose(const Song& song, std::vector<std::int16_t>& stereo) {
     const int frames = static_cast<int>(stereo.size() / 2);
     Mix mix{Wave(frames), Wave(frames)};
     for (int bar = 0; bar < BarsPerSection * static_cast<int>(std::size(Arrangement)); ++bar) AddBar(mix, song, bar);
 
     const int echo = FrameAt(3 * StepSeconds(song)), fade = FrameAt(2);
     const auto wetAt = [&](int frame) { return frame < 0 ? 0 : mix.wet[frame]; };
-    for (int i = 0; i < frames; ++i) {
+    const auto sides = [&](int i) {
         const float middle = mix.dry[i] + mix.wet[i];
         const float level = Clamp01(10.0f * i / fade) * Clamp01(static_cast<float>(frames - 1 - i) / fade);
-        stereo[2 * i] = level * std::tanh(middle + 0.4f * wetAt(i - echo) + 0.12f * wetAt(i - 3 * echo));
-        stereo[2 * i + 1] = level * std::tanh(middle + 0.33f * wetAt(i - 2 * echo));
+        return std::array<float, 2>{level * std::tanh(middle + 0.4f * wetAt(i - echo) + 0.12f * wetAt(i - 3 * echo)),
+                                    level * std::tanh(middle + 0.33f * wetAt(i - 2 * echo))};
+    };
+    float loudest = 0;
+    for (int i = 0; i < frames; ++i) {
+        for (const float side : sides(i)) loudest = std::max(loudest, std::abs(side));
     }
-    Normalize(stereo, 0.8f);
+    const float gain = loudest == 0 ? 1 : 0.8f / loudest;
+    for (int i = 0; i < frames; ++i) {
+        const auto [left, right] = sides(i);
+        stereo[2 * i] = AudioClip::ToSample(left * gain);
+        stereo[2 * i + 1] = AudioClip::ToSample(right * gain);
+    }
 }
 
 }  // namespace
@@ -127,7 +137,8 @@ void RegisterMusic() {
         const float seconds = std::size(Arrangement) * BarsPerSection * StepsPerBar * StepSeconds(song);
         Resources::Register<AudioClip>(song.key, [&song, seconds] {
             return std::make_shared<AudioClip>(
-                song.key, seconds, [&song](Wave& stereo) { Compose(song, stereo); }, 2);
+                song.key, seconds,
+                AudioClip::Writer([&song](std::vector<std::int16_t>& stereo) { Compose(song, stereo); }), 2);
         });
     }
 }

@@ -10,37 +10,48 @@ namespace {
 
 constexpr float LongClipSeconds = 8;
 
-std::vector<std::int16_t> Generate(const AudioClip::Generator& generator, int count) {
-    std::vector<float> wave(count);
-    generator(wave);
-    std::vector<std::int16_t> samples(count);
-    for (int i = 0; i < count; ++i) samples[i] = static_cast<std::int16_t>(Clamp(wave[i], -1.0f, 1.0f) * INT16_MAX);
-    return samples;
-}
-
 }  // namespace
+
+std::int16_t AudioClip::ToSample(float wave) {
+    return static_cast<std::int16_t>(Clamp(wave, -1.0f, 1.0f) * INT16_MAX);
+}
 
 struct AudioClip::Job {
     std::future<std::vector<std::int16_t>> result;
 };
 
 AudioClip::AudioClip(std::string name, float seconds, Generator generator, int channels)
+    : AudioClip(std::move(name), seconds, channels, [generator = std::move(generator)](int count) {
+          std::vector<float> wave(count);
+          generator(wave);
+          std::vector<std::int16_t> samples(count);
+          for (int i = 0; i < count; ++i) samples[i] = ToSample(wave[i]);
+          return samples;
+      }) {}
+
+AudioClip::AudioClip(std::string name, float seconds, Writer writer, int channels)
+    : AudioClip(std::move(name), seconds, channels, [writer = std::move(writer)](int count) {
+          std::vector<std::int16_t> samples(count);
+          writer(samples);
+          return samples;
+      }) {}
+
+AudioClip::AudioClip(std::string name, float seconds, int channels, Maker maker)
     : name(std::move(name)),
       frames(std::max(1, RoundToInt(seconds * SampleRate))),
       channels(channels),
-      generator(std::move(generator)) {}
+      make(std::move(maker)) {}
 
 AudioClip::~AudioClip() = default;
 
 const std::vector<std::int16_t>& AudioClip::Samples() {
-    if (samples.empty())
-        samples = job ? std::exchange(job, nullptr)->result.get() : Generate(generator, frames * channels);
+    if (samples.empty()) samples = job ? std::exchange(job, nullptr)->result.get() : make(frames * channels);
     return samples;
 }
 
 bool AudioClip::Prepare() {
     if (!samples.empty() || released || Length() < LongClipSeconds) return true;
-    if (!job) job = std::make_unique<Job>(Job{std::async(std::launch::async, Generate, generator, frames * channels)});
+    if (!job) job = std::make_unique<Job>(Job{std::async(std::launch::async, make, frames * channels)});
     return job->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 

@@ -15,8 +15,14 @@ public:
     // Fills samples, which come as silence of the clip's length with the channels interleaved, in -1..1. That of a
     // long clip runs on another thread, so it must use nothing but its own captures.
     using Generator = std::function<void(std::vector<float>& samples)>;
+    // Fills the samples themselves, which come as zeros: for a clip so long that a copy of it in floats would
+    // weigh on memory while it is made. The same rules as for a generator hold.
+    using Writer = std::function<void(std::vector<std::int16_t>& samples)>;
+
+    static std::int16_t ToSample(float wave);
 
     AudioClip(std::string name, float seconds, Generator generator, int channels = 1);
+    AudioClip(std::string name, float seconds, Writer writer, int channels = 1);
     ~AudioClip();
 
     const std::string& Name() const { return name; }
@@ -35,10 +41,13 @@ public:
 
 private:
     struct Job;
+    using Maker = std::function<std::vector<std::int16_t>(int count)>;
+
+    AudioClip(std::string name, float seconds, int channels, Maker maker);
 
     std::string name;
     int frames, channels;
-    Generator generator;
+    Maker make;
     std::unique_ptr<Job> job;
     std::vector<std::int16_t> samples;
     bool released = false;
