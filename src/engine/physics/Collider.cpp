@@ -24,7 +24,9 @@ void Collider::SetTrigger(bool value) {
 }
 
 void Collider::SetCenter(Vec3 value) {
-    if (std::exchange(center, value) != value && shape->active) World::Get().Moved(*shape);
+    if (std::exchange(center, value) == value) return;
+    shape->Reshaped();
+    if (shape->active) World::Get().Moved(*shape);
 }
 
 void Collider::SetIncludeLayers(LayerMask layers) {
@@ -36,6 +38,7 @@ void Collider::SetExcludeLayers(LayerMask layers) {
 }
 
 void Collider::Resized() {
+    shape->Reshaped();
     if (!shape->active) return;
     if (shape->trigger && !shape->IsMesh()) {
         World::Get().Moved(*shape);

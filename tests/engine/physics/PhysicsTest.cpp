@@ -157,6 +157,13 @@ TEST(Physics, TriggersReportTrueEntriesAndExitsOnly) {
     EXPECT_EQ(zoneWitness.Take(), Lines{"enter Crate"});
     EXPECT_GT(zoneWitness.stays, 2);
 
+    // Moved within its object, and then grown where it is.
+    sphere.SetCenter({0, 0, -19});
+    RunFor(0.1f);
+    EXPECT_EQ(sensorWitness.Take(), Lines{"enter Zone"});
+    sphere.SetCenter({});
+    RunFor(0.1f);
+    EXPECT_EQ(sensorWitness.Take(), Lines{"exit Zone"});
     sphere.SetRadius(19.5f);
     RunFor(0.1f);
     EXPECT_EQ(sensorWitness.Take(), Lines{"enter Zone"});
