@@ -132,7 +132,8 @@ Volume MeshCollider::Geometry(Vec3 scale) const {
     const bool flattened = scale.x * scale.y * scale.z == 0;
     return {.kind = Volume::Kind::Mesh,
             .extent = ToBullet(scale),
-            .triangles = mesh && !flattened ? mesh->Triangles() : nullptr};
+            .triangles = mesh && !flattened ? mesh->Triangles() : nullptr,
+            .mesh = flattened ? nullptr : mesh.get()};
 }
 
 }  // namespace engine

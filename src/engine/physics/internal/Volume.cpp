@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/CollisionMesh.h"
+#include "engine/physics/internal/Convert.h"
+
 namespace engine::physics {
 namespace {
 
@@ -121,6 +124,7 @@ std::optional<SurfaceHit> RayToMesh(const Volume& mesh, const btVector3& origin,
         }
     } nearest(mesh.pose.invXform(origin) / mesh.extent, mesh.pose.invXform(origin + direction * length) / mesh.extent);
 
+    if (mesh.mesh && !mesh.mesh->MayBeHitBetween(FromBullet(nearest.m_from), FromBullet(nearest.m_to))) return {};
     mesh.triangles->performRaycast(&nearest, nearest.m_from, nearest.m_to);
     if (nearest.normal.isZero()) return {};
     const float distance = nearest.m_hitFraction * length;

@@ -6,6 +6,10 @@
 
 class btBvhTriangleMeshShape;
 
+namespace engine {
+class CollisionMesh;
+}
+
 namespace engine::physics {
 
 // An axis-aligned box in the world.
@@ -37,6 +41,8 @@ struct Volume {
     btVector3 extent{0, 0, 0};
     float radius = 0;
     btBvhTriangleMeshShape* triangles = nullptr;
+    // Of a mesh, where that is known: it tells most of the rays that miss it at once.
+    const CollisionMesh* mesh = nullptr;
 
     static Volume Sphere(const btVector3& centre, float radius);
     static Volume Capsule(const btVector3& from, const btVector3& to, float radius);
