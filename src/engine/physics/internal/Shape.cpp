@@ -42,13 +42,13 @@ void Shape::OnTransformChanged() {
 }
 
 Volume Shape::VolumeAt(const Pose& pose) const {
-    Volume placed;
-    Place(placed, pose, collider.transform().WorldScale());
+    const Vec3 scale = collider.transform().WorldScale();
+    Volume placed = collider.Geometry(scale);
+    PutAt(placed, pose, scale);
     return placed;
 }
 
-void Shape::Place(Volume& placed, const Pose& pose, Vec3 scale) const {
-    placed = collider.Geometry(scale);
+void Shape::PutAt(Volume& placed, const Pose& pose, Vec3 scale) const {
     placed.pose = ToBullet(pose);
     placed.pose.setOrigin(placed.pose(ToBullet(Scale(collider.Center(), scale))));
 }
@@ -57,8 +57,10 @@ bool Shape::UpdateVolume() {
     const Transform& transform = collider.transform();
     const Vec3 scale = transform.WorldScale();
     const Pose pose = transform.WorldPose();
-    // By their bits: a zero's sign would carry into the volume.
-    if (placed && SameBits(pose, placedPose) && SameBits(scale, placedScale)) return false;
+    // By their bits: a zero's sign would carry into the volume. Until the collider is reshaped, its geometry depends on
+    // the scale alone.
+    const bool sameSize = placed && SameBits(scale, placedScale);
+    if (sameSize && SameBits(pose, placedPose)) return false;
     placed = true;
     placedPose = pose;
     placedScale = scale;
@@ -66,7 +68,8 @@ bool Shape::UpdateVolume() {
     const btMatrix3x3 basisBefore = volume.pose.getBasis();
     const btVector3 originBefore = volume.pose.getOrigin(), extentBefore = volume.extent;
     const float radiusBefore = volume.radius;
-    Place(volume, pose, scale);
+    if (!sameSize) volume = collider.Geometry(scale);
+    PutAt(volume, pose, scale);
     if (volume.IsEmpty()) return true;
     bounds = volume.Bounds();
 

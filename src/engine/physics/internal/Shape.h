@@ -74,7 +74,8 @@ public:
     std::unique_ptr<btCollisionObject> fixture;
 
 private:
-    void Place(Volume& placed, const Pose& pose, Vec3 scale) const;
+    // Puts geometry about its centre where the collider has it at the pose.
+    void PutAt(Volume& placed, const Pose& pose, Vec3 scale) const;
 };
 
 }  // namespace engine::physics
