@@ -235,15 +235,6 @@ Aabb Aabb::Grown(float margin) const {
     return {min - Splat(margin), max + Splat(margin)};
 }
 
-bool Aabb::Touches(const Aabb& other) const {
-    return TestAabbAgainstAabb2(min, max, other.min, other.max);
-}
-
-bool Aabb::Contains(const Aabb& other) const {
-    return min.x() <= other.min.x() && min.y() <= other.min.y() && min.z() <= other.min.z() &&
-           max.x() >= other.max.x() && max.y() >= other.max.y() && max.z() >= other.max.z();
-}
-
 Volume Volume::Sphere(const btVector3& centre, float radius) {
     return Capsule(centre, centre, radius);
 }
@@ -252,10 +243,7 @@ Volume Volume::Capsule(const btVector3& from, const btVector3& to, float radius)
     return {Kind::Capsule, btTransform(btMatrix3x3::getIdentity(), (from + to) / 2), (to - from) / 2, radius};
 }
 
-Aabb Volume::Bounds() const {
-    if (kind != Kind::Mesh) {
-        return Aabb::Around(pose.getOrigin(), pose.getBasis().absolute() * extent.absolute() + Splat(radius));
-    }
+Aabb Volume::MeshBounds() const {
     const Aabb local = Aabb::Between(triangles->getLocalAabbMin() * extent, triangles->getLocalAabbMax() * extent);
     Aabb world;
     btTransformAabb(local.min, local.max, TouchDistance, pose, world.min, world.max);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <LinearMath/btAabbUtil2.h>
 #include <LinearMath/btTransform.h>
 
 #include <optional>
@@ -20,8 +21,11 @@ struct Aabb {
     static Aabb Around(const btVector3& centre, const btVector3& reach) { return {centre - reach, centre + reach}; }
     static Aabb Between(const btVector3& a, const btVector3& b);
     Aabb Grown(float margin) const;
-    bool Touches(const Aabb& other) const;
-    bool Contains(const Aabb& other) const;
+    bool Touches(const Aabb& other) const { return TestAabbAgainstAabb2(min, max, other.min, other.max); }
+    bool Contains(const Aabb& other) const {
+        return min.x() <= other.min.x() && min.y() <= other.min.y() && min.z() <= other.min.z() &&
+               max.x() >= other.max.x() && max.y() >= other.max.y() && max.z() >= other.max.z();
+    }
 };
 
 struct SurfaceHit {
@@ -48,7 +52,11 @@ struct Volume {
     static Volume Capsule(const btVector3& from, const btVector3& to, float radius);
 
     bool IsEmpty() const { return kind == Kind::Mesh && !triangles; }
-    Aabb Bounds() const;
+    Aabb Bounds() const {
+        if (kind == Kind::Mesh) return MeshBounds();
+        return Aabb::Around(pose.getOrigin(),
+                            pose.getBasis().absolute() * extent.absolute() + btVector3(radius, radius, radius));
+    }
     // A point inside a box or capsule is its own answer. A mesh is searched no further than `reach`.
     std::optional<btVector3> ClosestPoint(const btVector3& point, float reach = BT_LARGE_FLOAT) const;
     // Moves a sphere (a ray for radius 0) along a unit direction. What it touches at the start is not hit.
@@ -56,6 +64,9 @@ struct Volume {
                                    float castRadius) const;
     // Whether any of the surface may lie within the box.
     bool MayTouch(const Aabb& box) const;
+
+private:
+    Aabb MeshBounds() const;
 };
 
 // The shortest move that takes `a` out of `b`, or nothing when they are apart. Only `b` may be a mesh, and then `a`
