@@ -266,6 +266,29 @@ TEST(Physics, QueriesFindTheNearestSurface) {
         EXPECT_LT(Dot(hit->normal, ray.direction), 0) << name;
     }
     EXPECT_FALSE(Physics::Raycast({{0, 1, 0}, Vec3::Forward}, 100, {.layers = LayerBit(3)}));
+
+    // Together, rays answer as each does alone: short ones close together share a search, and a long one or one
+    // without a direction is taken on its own.
+    for (const float longest : {2.5f, 40.0f}) {
+        const Ray rays[] = {{{0, 2.5f, 10}, Vec3::Down}, {{0, 1, 8.5f}, Vec3::Forward}, {{50, 4, 8}, Vec3::Down},
+                            {{0.5f, 1, 5}, Vec3::Zero},  {{-19, 1, 0}, Vec3::Left},     {{0, 1, 0}, Vec3::Forward},
+                            {{50, 2, 1}, Vec3::Down}};
+        const float lengths[] = {2.5f, 2, 2.5f, 2, 1, longest, 2.5f};
+        std::optional<RaycastHit> hits[std::size(rays)];
+        Physics::Raycasts(rays, lengths, {.triggers = Triggers::Hit}, hits);
+        for (std::size_t i = 0; i < std::size(rays); ++i) {
+            const auto alone = Physics::Raycast(rays[i], lengths[i], {.triggers = Triggers::Hit});
+            ASSERT_EQ(hits[i].has_value(), alone.has_value()) << i;
+            if (!alone) continue;
+            EXPECT_EQ(hits[i]->collider, alone->collider) << i;
+            EXPECT_EQ(hits[i]->distance, alone->distance) << i;
+            EXPECT_EQ(hits[i]->normal, alone->normal) << i;
+        }
+        ASSERT_TRUE(hits[0] && hits[2]);
+        EXPECT_EQ(hits[0]->collider->object().Name(), "Ball");
+        EXPECT_EQ(hits[2]->collider->object().Name(), "Ramp");
+        EXPECT_FALSE(hits[3]);
+    }
     EXPECT_EQ(Physics::OverlapSphere({0, 2.5f, 7.5f}, 2.4f).size(), 2u);
     EXPECT_NEAR(FindInScene<MeshCollider>()->ClosestPoint({90, 2, 8}).x, 60, 1e-3f);
 
