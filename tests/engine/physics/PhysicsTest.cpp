@@ -208,6 +208,28 @@ TEST(Physics, ABoxLeavesAZoneOnTheStepThatTakesItOut) {
     }
 }
 
+// Boxes whose bounds meet long before they do are tested seldom while they are apart, but the step that brings them
+// together reports it.
+TEST(Physics, ABoxEntersATurnedZoneOnTheStepThatTakesItIn) {
+    Object& zone = Place("Zone", {});
+    zone.transform().SetRotation(Quat::Euler({0, 45, 0}));
+    auto& witness = zone.Add<BoxTrigger>(Vec3{8, 8, 8}).object().Add<Witness>();
+    Rigidbody& crate = Crate({7, 0, 2}, true);
+    // Where its near corner, at z = 1.5, meets the zone's side x + z = 4 * sqrt(2).
+    const float reach = 4 * std::sqrt(2.0f) - 1.5f + 0.5f;
+    RunFrames(2);
+    for (float x = 7; x > reach - 0.1f; x -= 0.02f) {
+        crate.transform().SetPosition({x, 0, 2});
+        RunFrames(2);
+        const Lines heard = witness.Take();
+        if (x > reach + 1e-3f) EXPECT_EQ(heard, Lines{}) << x;
+        if (x < reach - 1e-3f) {
+            EXPECT_EQ(heard, Lines{"enter Crate"}) << x;
+            break;
+        }
+    }
+}
+
 TEST(Physics, TheMatrixAndIncludeMasksFilterTriggers) {
     Physics::SetLayerMeets(21, LayerBit(7));
     Object& sensor = Place("Sensor", {});

@@ -144,8 +144,9 @@ std::optional<SurfaceHit> SphereToMesh(const Volume& mesh, const btVector3& orig
     return nearest;
 }
 
-// The separating-axis test, in the axes of `a`.
-std::optional<btVector3> SeparateBoxes(const Volume& a, const Volume& b) {
+// The separating-axis test, in the axes of `a`. When the boxes are apart, `gap` is how far apart they are along the
+// axis that tells it, which they are at least.
+std::optional<btVector3> SeparateBoxes(const Volume& a, const Volume& b, float* gap = nullptr) {
     const btMatrix3x3 axesOfB = b.pose.getBasis().transposeTimes(a.pose.getBasis());
     const btMatrix3x3& axesOfA = btMatrix3x3::getIdentity();
     const btVector3 offset = -a.pose.invXform(b.pose.getOrigin());
@@ -158,6 +159,7 @@ std::optional<btVector3> SeparateBoxes(const Volume& a, const Volume& b) {
             least = depth;
             way = offset.dot(axis) < 0 ? -axis : axis;
         }
+        if (depth < 0 && gap) *gap = -depth;
         return depth >= 0;
     };
     for (int i = 0; i < 3; ++i) {
@@ -301,6 +303,10 @@ std::optional<btVector3> Separation(const Volume& a, const Volume& b) {
 
 bool Overlap(const Volume& a, const Volume& b) {
     return Separation(a, b).has_value();
+}
+
+bool BoxesOverlap(const Volume& a, const Volume& b, float& gap) {
+    return SeparateBoxes(a, b, &gap).has_value();
 }
 
 }  // namespace engine::physics

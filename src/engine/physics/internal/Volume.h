@@ -73,5 +73,7 @@ private:
 // must be a capsule.
 std::optional<btVector3> Separation(const Volume& a, const Volume& b);
 bool Overlap(const Volume& a, const Volume& b);
+// The same for two boxes; when they are apart, `gap` is a distance that they are at least apart.
+bool BoxesOverlap(const Volume& a, const Volume& b, float& gap);
 
 }  // namespace engine::physics
