@@ -44,7 +44,7 @@ void Answer(const std::string& run, const std::string& path, double launched, co
         if (level == LogLevel::Error) Log::Print(level, line);
     });
     const std::optional<int> vehicles = ParseInt(run);
-    Files::Write(path, ToJson(vehicles ? SimulatedRun(*vehicles) : DrawnRun(launched, framesPath)));
+    Files::Write(path, ToJson(vehicles ? SimulatedRun(*vehicles, framesPath) : DrawnRun(launched, framesPath)));
 }
 
 void Report() {

@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <numeric>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Profiler.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/Files.h"
@@ -151,6 +153,21 @@ Durations Tour(const Action& frame, int fewestVehicles, Figures& figures) {
     return frames;
 }
 
+constexpr std::uint64_t BodyHashSeed = 14695981039346656037ull;
+
+// Folds the bits of every body's pose into the hash, so that two builds can be shown to simulate alike.
+std::uint64_t HashBodies(std::uint64_t hash) {
+    const auto fold = [&](float value) { hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 1099511628211ull; };
+    for (const Ref<Rigidbody>& body : FindAllInScene<Rigidbody>()) {
+        const Vec3 position = body->Position();
+        const Quat rotation = body->Rotation();
+        for (const float value : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w}) {
+            fold(value);
+        }
+    }
+    return hash;
+}
+
 void MakeRoomFor(int vehicles) {
     const float growth = static_cast<float>(vehicles) / FewestVehicles;
     for (const auto& focus : FindAllInScene<content::SpawnFocus>()) {
@@ -271,14 +288,27 @@ Figures DrawnRun(double launched, const std::string& framesPath) {
     return figures;
 }
 
-Figures SimulatedRun(int vehicles) {
+Figures SimulatedRun(int vehicles, const std::string& hashPath) {
     Figures figures;
     StartGame();
     OpenMapChoice();
     EnterCity();
     if (vehicles > FewestVehicles) MakeRoomFor(vehicles);
     FillStreets(vehicles);
-    Tour(SimulateFrame, vehicles, figures);
+    if (hashPath.empty()) {
+        Tour(SimulateFrame, vehicles, figures);
+        return figures;
+    }
+    std::uint64_t hash = BodyHashSeed;
+    Tour(
+        [&] {
+            SimulateFrame();
+            hash = HashBodies(hash);
+        },
+        vehicles, figures);
+    if (!Files::Write(hashPath, fmt::format("{:016x} metres {}\n", hash, figures.At("metres")))) {
+        throw std::runtime_error(Files::LastError());
+    }
     return figures;
 }
 

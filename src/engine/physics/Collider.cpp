@@ -24,7 +24,9 @@ void Collider::SetTrigger(bool value) {
 }
 
 void Collider::SetCenter(Vec3 value) {
-    if (std::exchange(center, value) != value && shape->active) World::Get().Moved(*shape);
+    if (std::exchange(center, value) == value) return;
+    shape->Reshaped();
+    if (shape->active) World::Get().Moved(*shape);
 }
 
 void Collider::SetIncludeLayers(LayerMask layers) {
@@ -36,6 +38,7 @@ void Collider::SetExcludeLayers(LayerMask layers) {
 }
 
 void Collider::Resized() {
+    shape->Reshaped();
     if (!shape->active) return;
     if (shape->trigger && !shape->IsMesh()) {
         World::Get().Moved(*shape);
@@ -129,7 +132,8 @@ Volume MeshCollider::Geometry(Vec3 scale) const {
     const bool flattened = scale.x * scale.y * scale.z == 0;
     return {.kind = Volume::Kind::Mesh,
             .extent = ToBullet(scale),
-            .triangles = mesh && !flattened ? mesh->Triangles() : nullptr};
+            .triangles = mesh && !flattened ? mesh->Triangles() : nullptr,
+            .mesh = flattened ? nullptr : mesh.get()};
 }
 
 }  // namespace engine

@@ -19,9 +19,15 @@ public:
     std::span<const Vec3> Vertices() const;
     // Null for a mesh without triangles.
     btBvhTriangleMeshShape* Triangles() const;
+    // Whether a ray between two points of the mesh's own space may hit it. False is sure, and is told from a coarse map
+    // of where the triangles lie, far sooner than the search tree would tell it.
+    bool MayBeHitBetween(Vec3 from, Vec3 to) const;
 
 private:
     struct Data;
+    struct Footprint;
+
+    Footprint MakeFootprint() const;
     std::unique_ptr<Data> data;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/physics/internal/Convert.h"
 #include "engine/physics/internal/Queries.h"
@@ -13,6 +14,7 @@ namespace {
 
 // Stands in for a cast without an end.
 constexpr float LongestCast = 1e5f;
+constexpr std::size_t MostSharedCasts = 16;
 
 // The visitor may shorten `length`.
 template <class Visit>
@@ -51,6 +53,57 @@ std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, floa
         maxDistance = hit.distance;
     });
     return nearestShape ? std::optional(Describe(*nearestShape, nearest)) : std::nullopt;
+}
+
+void Physics::Raycasts(std::span<const Ray> rays, std::span<const float> maxDistances, const QueryFilter& filter,
+                       std::span<std::optional<RaycastHit>> hits) {
+    struct Cast {
+        std::size_t ray;
+        btVector3 origin, direction;
+        float length;
+        btDbvtVolume box;
+        Shape* nearestShape = nullptr;
+        SurfaceHit nearest;
+    };
+    std::array<Cast, MostSharedCasts> casts;
+    std::size_t count = 0;
+    Aabb around;
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        const btVector3 origin = ToBullet(rays[i].origin);
+        const btVector3 direction = ToBullet(rays[i].direction.Normalized());
+        const float length = std::min(maxDistances[i], LongestCast);
+        hits[i].reset();
+        if (direction.isZero() || !(length > 0) || !IsFinite(rays[i].origin)) continue;
+        // Only the box around a short cast is tested on the way down the trees, so that the shared search meets what
+        // each would have met alone, in the same order.
+        if (count == casts.size() || length >= ShapeIndex::ShortCast) {
+            for (std::size_t j = 0; j < rays.size(); ++j) hits[j] = Raycast(rays[j], maxDistances[j], filter);
+            return;
+        }
+        const Aabb box = Aabb::Between(origin, origin + direction * length).Grown(0);
+        if (count == 0) around = box;
+        around.min.setMin(box.min);
+        around.max.setMax(box.max);
+        casts[count++] = {i, origin, direction, length, btDbvtVolume::FromMM(box.min, box.max)};
+    }
+    if (count == 0) return;
+
+    World& world = World::Get();
+    world.PrepareForQueries();
+    world.index.Search(around, filter.layers, TriggerLayers(filter), [&](Shape& shape) {
+        if (!Passes(shape, filter)) return;
+        for (Cast& cast : std::span(casts.data(), count)) {
+            if (!Intersect(shape.leaf->volume, cast.box)) continue;
+            if (const auto hit = shape.volume.Cast(cast.origin, cast.direction, cast.length, 0)) {
+                cast.nearestShape = &shape;
+                cast.nearest = *hit;
+                cast.length = hit->distance;
+            }
+        }
+    });
+    for (const Cast& cast : std::span(casts.data(), count)) {
+        if (cast.nearestShape) hits[cast.ray] = Describe(*cast.nearestShape, cast.nearest);
+    }
 }
 
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, const QueryFilter& filter) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -42,6 +43,10 @@ public:
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, const QueryFilter& filter = {});
     static std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance,
                                                 const QueryFilter& filter = {});
+    // The same as a Raycast of each ray in turn, all with the one filter, into `hits`. Rays a few metres long that lie
+    // close together, as a vehicle's wheel probes do, share the search for what they may meet.
+    static void Raycasts(std::span<const Ray> rays, std::span<const float> maxDistances, const QueryFilter& filter,
+                         std::span<std::optional<RaycastHit>> hits);
     static std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, const QueryFilter& filter = {});
     static bool CheckSphere(Vec3 center, float radius, const QueryFilter& filter = {});
     // The shortest move that takes `a` out of `b`, were their objects at these poses; nothing when they are apart.

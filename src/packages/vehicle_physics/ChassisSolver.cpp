@@ -45,7 +45,11 @@ ChassisSolver::ChassisSolver(VehicleController& vehicle, BodyMotion& motion, Bra
     const float frontShare = Clamp01(vehicle.differentials[VehicleController::CentreDifferential].bias);
     for (std::size_t axle = 0; axle < vehicle.wheelGroups.size() && cornerCount < MostWheels; ++axle) {
         const float share = axle == 0 ? frontShare : axle == 1 ? 1 - frontShare : 0;
-        AddAxle(vehicle.wheelGroups[axle], share, axle < 2 ? Clamp01(vehicle.differentials[axle].bias) : 0, axle == 0);
+        AddAxle(vehicle.wheelGroups[axle], share, axle < 2 ? Clamp01(vehicle.differentials[axle].bias) : 0);
+    }
+    ProbeGround();
+    for (std::size_t axle = 0; 2 * axle < cornerCount; ++axle) {
+        PrepareAxle(vehicle.wheelGroups[axle], corners[2 * axle], corners[2 * axle + 1], axle == 0);
     }
     if (cornerCount < DrivenWheels || vehicle.clutch.Capacity() <= 0) return;
 
@@ -55,7 +59,7 @@ ChassisSolver::ChassisSolver(VehicleController& vehicle, BodyMotion& motion, Bra
     clutchImpulse = Clamp(vehicle.clutch.torque, -vehicle.clutch.Capacity(), vehicle.clutch.Capacity()) * subStep;
 }
 
-void ChassisSolver::AddAxle(const WheelGroup& group, float driveShare, float leftShare, bool front) {
+void ChassisSolver::AddAxle(const WheelGroup& group, float driveShare, float leftShare) {
     Corner& left = corners[cornerCount++];
     Corner& right = corners[cornerCount++];
     left.wheel = &*group.left;
@@ -66,9 +70,29 @@ void ChassisSolver::AddAxle(const WheelGroup& group, float driveShare, float lef
         corner->radius = std::max(corner->wheel->radius, TinyLength);
         corner->mobility = 1 / (WheelMassShare * massPerWheel * Square(corner->radius));
         corner->spin = corner->wheel->state.spin;
-        Probe(*corner, motion.pose.rotation * Vec3::Up);
     }
+}
 
+// All wheels at once, since their rays lie close together.
+void ChassisSolver::ProbeGround() {
+    const Vec3 up = motion.pose.rotation * Vec3::Up;
+    std::array<Ray, MostWheels> rays;
+    std::array<float, MostWheels> lengths;
+    std::array<std::optional<RaycastHit>, MostWheels> hits;
+    for (std::size_t i = 0; i < cornerCount; ++i) {
+        const Corner& corner = corners[i];
+        // From a radius above the spring's top, so that ground which has risen past the hub is still found.
+        rays[i] = {corner.wheel->transform().Position() + up * corner.radius, -up};
+        lengths[i] = corner.wheel->spring.Travel() + 2 * corner.radius;
+    }
+    const LayerMask layers = Physics::LayersMet(vehicle.object().Layer()) & DefaultQueryLayers;
+    Physics::Raycasts({rays.data(), cornerCount}, {lengths.data(), cornerCount},
+                      {layers & ~vehicle.body->ExcludeLayers(), Triggers::Ignore, vehicle.body.Get()},
+                      {hits.data(), cornerCount});
+    for (std::size_t i = 0; i < cornerCount; ++i) Land(corners[i], up, hits[i]);
+}
+
+void ChassisSolver::PrepareAxle(const WheelGroup& group, Corner& left, Corner& right, bool front) {
     const Spring& leftSpring = left.wheel->spring;
     const float antiRoll = group.antiRoll * leftSpring.Rate() * (right.wheel->spring.length - leftSpring.length);
     const bool bothDown = left.grounded && right.grounded;
@@ -78,15 +102,9 @@ void ChassisSolver::AddAxle(const WheelGroup& group, float driveShare, float lef
     PrepareBrake(right, group, front);
 }
 
-void ChassisSolver::Probe(Corner& corner, Vec3 up) {
+void ChassisSolver::Land(Corner& corner, Vec3 up, const std::optional<RaycastHit>& hit) {
     Wheel& wheel = *corner.wheel;
     Spring& spring = wheel.spring;
-    // From a radius above the spring's top, so that ground which has risen past the hub is still found.
-    const Ray down{wheel.transform().Position() + up * corner.radius, -up};
-    const LayerMask layers = Physics::LayersMet(vehicle.object().Layer()) & DefaultQueryLayers;
-    const auto hit = Physics::Raycast(down, spring.Travel() + 2 * corner.radius,
-                                      {layers & ~vehicle.body->ExcludeLayers(), Triggers::Ignore, vehicle.body.Get()});
-
     wheel.state.previousLength = spring.length;
     const bool coupled = hit && hit->body && hit->body == vehicle.CoupledBody();
     corner.grounded = wheel.state.grounded = hit && !coupled && Dot(hit->normal, up) > SteepestGround;

@@ -15,8 +15,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
+#include "engine/physics/Physics.h"
 #include "packages/vehicle_physics/VehicleController.h"
 
 namespace vehicle_physics {
@@ -57,8 +59,10 @@ private:
     };
 
     std::span<Corner> Corners() { return {corners.data(), cornerCount}; }
-    void AddAxle(const WheelGroup& group, float driveShare, float leftShare, bool front);
-    void Probe(Corner& corner, engine::Vec3 up);
+    void AddAxle(const WheelGroup& group, float driveShare, float leftShare);
+    void ProbeGround();
+    void Land(Corner& corner, engine::Vec3 up, const std::optional<engine::RaycastHit>& hit);
+    void PrepareAxle(const WheelGroup& group, Corner& left, Corner& right, bool front);
     void PrepareSpring(Corner& corner, float antiRollForce);
     void PrepareBrake(Corner& corner, const WheelGroup& group, bool front);
 

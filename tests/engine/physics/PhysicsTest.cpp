@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
@@ -157,6 +160,13 @@ TEST(Physics, TriggersReportTrueEntriesAndExitsOnly) {
     EXPECT_EQ(zoneWitness.Take(), Lines{"enter Crate"});
     EXPECT_GT(zoneWitness.stays, 2);
 
+    // Moved within its object, and then grown where it is.
+    sphere.SetCenter({0, 0, -19});
+    RunFor(0.1f);
+    EXPECT_EQ(sensorWitness.Take(), Lines{"enter Zone"});
+    sphere.SetCenter({});
+    RunFor(0.1f);
+    EXPECT_EQ(sensorWitness.Take(), Lines{"exit Zone"});
     sphere.SetRadius(19.5f);
     RunFor(0.1f);
     EXPECT_EQ(sensorWitness.Take(), Lines{"enter Zone"});
@@ -194,6 +204,28 @@ TEST(Physics, ABoxLeavesAZoneOnTheStepThatTakesItOut) {
             RunFrames(2);
             EXPECT_EQ(witness.Take(), x < reach ? Lines{} : Lines{"exit Crate"}) << turn << " " << x;
             if (x >= reach) break;
+        }
+    }
+}
+
+// Boxes whose bounds meet long before they do are tested seldom while they are apart, but the step that brings them
+// together reports it.
+TEST(Physics, ABoxEntersATurnedZoneOnTheStepThatTakesItIn) {
+    Object& zone = Place("Zone", {});
+    zone.transform().SetRotation(Quat::Euler({0, 45, 0}));
+    auto& witness = zone.Add<BoxTrigger>(Vec3{8, 8, 8}).object().Add<Witness>();
+    Rigidbody& crate = Crate({7, 0, 2}, true);
+    // Where its near corner, at z = 1.5, meets the zone's side x + z = 4 * sqrt(2).
+    const float reach = 4 * std::sqrt(2.0f) - 1.5f + 0.5f;
+    RunFrames(2);
+    for (float x = 7; x > reach - 0.1f; x -= 0.02f) {
+        crate.transform().SetPosition({x, 0, 2});
+        RunFrames(2);
+        const Lines heard = witness.Take();
+        if (x > reach + 1e-3f) EXPECT_EQ(heard, Lines{}) << x;
+        if (x < reach - 1e-3f) {
+            EXPECT_EQ(heard, Lines{"enter Crate"}) << x;
+            break;
         }
     }
 }
@@ -256,6 +288,29 @@ TEST(Physics, QueriesFindTheNearestSurface) {
         EXPECT_LT(Dot(hit->normal, ray.direction), 0) << name;
     }
     EXPECT_FALSE(Physics::Raycast({{0, 1, 0}, Vec3::Forward}, 100, {.layers = LayerBit(3)}));
+
+    // Together, rays answer as each does alone: short ones close together share a search, and a long one or one
+    // without a direction is taken on its own.
+    for (const float longest : {2.5f, 40.0f}) {
+        const Ray rays[] = {{{0, 2.5f, 10}, Vec3::Down}, {{0, 1, 8.5f}, Vec3::Forward}, {{50, 4, 8}, Vec3::Down},
+                            {{0.5f, 1, 5}, Vec3::Zero},  {{-19, 1, 0}, Vec3::Left},     {{0, 1, 0}, Vec3::Forward},
+                            {{50, 2, 1}, Vec3::Down}};
+        const float lengths[] = {2.5f, 2, 2.5f, 2, 1, longest, 2.5f};
+        std::optional<RaycastHit> hits[std::size(rays)];
+        Physics::Raycasts(rays, lengths, {.triggers = Triggers::Hit}, hits);
+        for (std::size_t i = 0; i < std::size(rays); ++i) {
+            const auto alone = Physics::Raycast(rays[i], lengths[i], {.triggers = Triggers::Hit});
+            ASSERT_EQ(hits[i].has_value(), alone.has_value()) << i;
+            if (!alone) continue;
+            EXPECT_EQ(hits[i]->collider, alone->collider) << i;
+            EXPECT_EQ(hits[i]->distance, alone->distance) << i;
+            EXPECT_EQ(hits[i]->normal, alone->normal) << i;
+        }
+        ASSERT_TRUE(hits[0] && hits[2]);
+        EXPECT_EQ(hits[0]->collider->object().Name(), "Ball");
+        EXPECT_EQ(hits[2]->collider->object().Name(), "Ramp");
+        EXPECT_FALSE(hits[3]);
+    }
     EXPECT_EQ(Physics::OverlapSphere({0, 2.5f, 7.5f}, 2.4f).size(), 2u);
     EXPECT_NEAR(FindInScene<MeshCollider>()->ClosestPoint({90, 2, 8}).x, 60, 1e-3f);
 
@@ -263,6 +318,70 @@ TEST(Physics, QueriesFindTheNearestSurface) {
     const auto overlap = Physics::ComputePenetration(*crate, {{0.8f, 0.1f, 0}}, *crate, {});
     ASSERT_TRUE(overlap);
     EXPECT_NEAR(overlap->direction.x * overlap->distance, 0.2f, 1e-4f);
+}
+
+// Where a ray crosses the triangle's plane, how far that is from the triangle; nothing when it does not cross.
+std::optional<float> MissBy(Vec3 from, Vec3 to, const std::array<Vec3, 3>& triangle) {
+    const Vec3 normal = Cross(triangle[1] - triangle[0], triangle[2] - triangle[0]).Normalized();
+    const float start = Dot(from - triangle[0], normal), end = Dot(to - triangle[0], normal);
+    if (start * end > 0 || start == end) return {};
+    const Vec3 point = Lerp(from, to, start / (start - end));
+    float outside = 0;
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 edge = triangle[(i + 1) % 3] - triangle[i];
+        outside = std::max(outside, Dot(Cross(edge, point - triangle[i]), -normal) / edge.Length());
+    }
+    return outside;
+}
+
+// The map of where a mesh lies may rule out only rays that pass well clear of every triangle: it is tried on rays over
+// the triangles, along their edges and through their corners, and past them.
+TEST(Physics, AMeshRulesOutOnlyRaysThatMissIt) {
+    // Scattered tiles of a street: flat, raised, tilted and a wall, with empty ground between.
+    std::vector<Vec3> corners;
+    std::vector<std::uint32_t> indices;
+    const auto tile = [&](Vec3 origin, Vec3 across, Vec3 along) {
+        const auto first = static_cast<std::uint32_t>(corners.size());
+        corners.insert(corners.end(), {origin, origin + across, origin + across + along, origin + along});
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    };
+    tile({-200, 0, -200}, {10, 0, 0}, {0, 0, 10});
+    tile({150, 0.3f, 120}, {25, 0, 0}, {0, 0.02f, 4});
+    tile({30, 2, -60}, {7, 3, 0}, {0, 0, 7});
+    tile({-40, 0, 90}, {0, 6, 0}, {0, 0, 12});
+    const CollisionMesh mesh(corners, indices);
+
+    int near = 0, ruledOut = 0;
+    const auto check = [&](Vec3 from, Vec3 to) {
+        bool touches = false;
+        for (std::size_t first = 0; first < indices.size(); first += 3) {
+            const auto miss =
+                MissBy(from, to, {corners[indices[first]], corners[indices[first + 1]], corners[indices[first + 2]]});
+            touches = touches || (miss && *miss < 5e-4f);
+        }
+        const bool may = mesh.MayBeHitBetween(from, to);
+        EXPECT_TRUE(may || !touches) << from.x << " " << from.z;
+        near += touches;
+        ruledOut += !may;
+    };
+    for (float x = -210; x <= 190; x += 2.5f) {
+        for (float z = -210; z <= 140; z += 2.5f) {
+            for (const Vec3 way : {Vec3{0, -3, 0}, Vec3{0.4f, -2, 0.25f}, Vec3{6, 0, 0}})
+                check({x, 2.5f, z}, Vec3{x, 2.5f, z} + way);
+        }
+    }
+    for (const Vec3 point : corners) check(point + Vec3{0.01f, 1, 0}, point - Vec3{0.01f, 1, 0});
+    for (const Vec3 point : {Vec3{-195, 0, -200}, Vec3{165, 0.31f, 120}, Vec3{30, 2, -55}}) {
+        check(point + Vec3::Up, point + Vec3::Down);
+    }
+    EXPECT_GT(near, 80);
+    EXPECT_GT(ruledOut, 15000);
+
+    Place("Street", {}).Add<MeshCollider>(std::make_shared<CollisionMesh>(corners, indices));
+    const auto hit = Physics::Raycast({{155, 3, 121}, Vec3::Down}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 3 - 0.305f, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast({{100, 3, 0}, Vec3::Down}, 10));
 }
 
 TEST(Physics, AJointHoldsItsAnchorAndLimits) {

@@ -2,6 +2,8 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <cstring>
+
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/internal/Convert.h"
 #include "engine/physics/internal/World.h"
@@ -21,6 +23,12 @@ std::unique_ptr<btCollisionShape> MakeHull(const CollisionMesh& mesh, const btVe
     return hull;
 }
 
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(sizeof(T) % sizeof(float) == 0, "only floats, with no padding");
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 }  // namespace
 
 Shape::Shape(Collider& collider) : collider(collider) {}
@@ -36,20 +44,39 @@ void Shape::OnTransformChanged() {
 Volume Shape::VolumeAt(const Pose& pose) const {
     const Vec3 scale = collider.transform().WorldScale();
     Volume placed = collider.Geometry(scale);
-    placed.pose = ToBullet(pose);
-    placed.pose.setOrigin(placed.pose(ToBullet(Scale(collider.Center(), scale))));
+    PutAt(placed, pose, scale);
     return placed;
 }
 
-void Shape::UpdateVolume() {
-    const Volume before = volume;
-    volume = VolumeAt(collider.transform().WorldPose());
-    if (volume.IsEmpty()) return;
+void Shape::PutAt(Volume& placed, const Pose& pose, Vec3 scale) const {
+    placed.pose = ToBullet(pose);
+    placed.pose.setOrigin(placed.pose(ToBullet(Scale(collider.Center(), scale))));
+}
+
+bool Shape::UpdateVolume() {
+    const Transform& transform = collider.transform();
+    const Vec3 scale = transform.WorldScale();
+    const Pose pose = transform.WorldPose();
+    // By their bits: a zero's sign would carry into the volume. Until the collider is reshaped, its geometry depends on
+    // the scale alone.
+    const bool sameSize = placed && SameBits(scale, placedScale);
+    if (sameSize && SameBits(pose, placedPose)) return false;
+    placed = true;
+    placedPose = pose;
+    placedScale = scale;
+
+    const btMatrix3x3 basisBefore = volume.pose.getBasis();
+    const btVector3 originBefore = volume.pose.getOrigin(), extentBefore = volume.extent;
+    const float radiusBefore = volume.radius;
+    if (!sameSize) volume = collider.Geometry(scale);
+    PutAt(volume, pose, scale);
+    if (volume.IsEmpty()) return true;
     bounds = volume.Bounds();
 
-    const btMatrix3x3 turn = (volume.pose.getBasis() - before.pose.getBasis()).absolute();
-    travelled += volume.pose.getOrigin().distance(before.pose.getOrigin()) + (turn * volume.extent).length() +
-                 volume.extent.distance(before.extent) + std::abs(volume.radius - before.radius);
+    const btMatrix3x3 turn = (volume.pose.getBasis() - basisBefore).absolute();
+    travelled += volume.pose.getOrigin().distance(originBefore) + (turn * volume.extent).length() +
+                 volume.extent.distance(extentBefore) + std::abs(volume.radius - radiusBefore);
+    return true;
 }
 
 void Shape::BuildSolid() {

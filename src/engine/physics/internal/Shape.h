@@ -25,8 +25,10 @@ public:
 
     // Its geometry were its object at that pose.
     Volume VolumeAt(const Pose& pose) const;
-    // Reads pose and size from the collider.
-    void UpdateVolume();
+    // Reads pose and size from the collider. False when neither has changed since, which leaves everything as it was.
+    bool UpdateVolume();
+    // Its size or centre has changed, so that the next UpdateVolume cannot go by the pose alone.
+    void Reshaped() { placed = false; }
     bool IsMesh() const { return volume.kind == Volume::Kind::Mesh; }
     // Makes `solid` anew for the present size; a mesh on a body becomes its hull.
     void BuildSolid();
@@ -48,6 +50,10 @@ public:
     LayerMask meets = 0, excludes = 0, includes = 0;
     Volume volume;
     Aabb bounds;
+    // What the volume was last placed from.
+    Pose placedPose{};
+    Vec3 placedScale{};
+    bool placed = false;
 
     // Its entry in the ShapeIndex, which has room to move in.
     btDbvtNode* leaf = nullptr;
@@ -66,6 +72,10 @@ public:
     Vec3 velocityInBody{};
     // Without a body.
     std::unique_ptr<btCollisionObject> fixture;
+
+private:
+    // Puts geometry about its centre where the collider has it at the pose.
+    void PutAt(Volume& placed, const Pose& pose, Vec3 scale) const;
 };
 
 }  // namespace engine::physics

@@ -42,10 +42,11 @@ public:
         SearchTrees(solidLayers, triggerLayers, touches, visit);
     }
 
-private:
-    static constexpr int LayerCount = 32;
     // The box around a cast this short is as good a test as the cast.
     static constexpr float ShortCast = 3;
+
+private:
+    static constexpr int LayerCount = 32;
 
     static bool Crosses(const Aabb& box, const btVector3& origin, const btVector3& direction, float length);
 

@@ -43,14 +43,19 @@ btVector3 MiddleOfOverlap(const Volume& a, const Volume& b) {
     return a.pose((low + high) / 2);
 }
 
+// More than the tests of two boxes could get wrong by rounding.
+float Rounding(const Volume& a, const Volume& b) {
+    return 1e-5f * (a.pose.getOrigin().length() + b.pose.getOrigin().length() + a.extent.length() + b.extent.length()) +
+           1e-4f;
+}
+
 // The radius of a ball that lies in both boxes, less more than the test could get wrong by rounding; not above zero
 // when none was found. Such boxes overlap, and go on overlapping until one of them has moved that far: each still holds
 // a ball of what is left of the radius around where the ball went, and the two balls meet.
 float SharedRoom(const Volume& a, const Volume& b) {
     const btVector3 centreA = a.pose.getOrigin(), centreB = b.pose.getOrigin();
     const auto roomAt = [&](const btVector3& point) { return std::min(Depth(a, point), Depth(b, point)); };
-    const float rounding =
-        1e-5f * (centreA.length() + centreB.length() + a.extent.length() + b.extent.length()) + 1e-4f;
+    const float rounding = Rounding(a, b);
     float radius = std::max(roomAt(centreA), roomAt(centreB));
     if (radius <= rounding) radius = std::max({radius, roomAt(MiddleOfOverlap(a, b)), roomAt(MiddleOfOverlap(b, a))});
     return radius - rounding;
@@ -127,8 +132,12 @@ void TriggerPass::Test(TriggerPair& pair) {
     const bool boxes = a.volume.kind == Volume::Kind::Box && b.volume.kind == Volume::Kind::Box;
     // Room for a ball in both settles the test at once.
     const float room = near && boxes ? SharedRoom(a.volume, b.volume) : 0;
-    const bool overlapping = near && (room > 0 || Overlap(a.volume, b.volume));
-    pair.settledUntil = a.travelled + b.travelled + (room > 0 ? room : Slack(a, b));
+    // Boxes whose bounds touch may still be found apart, and then by how far, which spares the test for a while.
+    float gap = 0;
+    const bool overlapping =
+        near && (room > 0 || (boxes ? BoxesOverlap(a.volume, b.volume, gap) : Overlap(a.volume, b.volume)));
+    const float apart = gap > 0 ? std::max(Slack(a, b), gap - Rounding(a.volume, b.volume)) : Slack(a, b);
+    pair.settledUntil = a.travelled + b.travelled + (room > 0 ? room : apart);
     if (overlapping == pair.overlapping) return;
 
     pair.overlapping = overlapping;

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/CollisionMesh.h"
+#include "engine/physics/internal/Convert.h"
+
 namespace engine::physics {
 namespace {
 
@@ -121,6 +124,7 @@ std::optional<SurfaceHit> RayToMesh(const Volume& mesh, const btVector3& origin,
         }
     } nearest(mesh.pose.invXform(origin) / mesh.extent, mesh.pose.invXform(origin + direction * length) / mesh.extent);
 
+    if (mesh.mesh && !mesh.mesh->MayBeHitBetween(FromBullet(nearest.m_from), FromBullet(nearest.m_to))) return {};
     mesh.triangles->performRaycast(&nearest, nearest.m_from, nearest.m_to);
     if (nearest.normal.isZero()) return {};
     const float distance = nearest.m_hitFraction * length;
@@ -140,8 +144,9 @@ std::optional<SurfaceHit> SphereToMesh(const Volume& mesh, const btVector3& orig
     return nearest;
 }
 
-// The separating-axis test, in the axes of `a`.
-std::optional<btVector3> SeparateBoxes(const Volume& a, const Volume& b) {
+// The separating-axis test, in the axes of `a`. When the boxes are apart, `gap` is how far apart they are along the
+// axis that tells it, which they are at least.
+std::optional<btVector3> SeparateBoxes(const Volume& a, const Volume& b, float* gap = nullptr) {
     const btMatrix3x3 axesOfB = b.pose.getBasis().transposeTimes(a.pose.getBasis());
     const btMatrix3x3& axesOfA = btMatrix3x3::getIdentity();
     const btVector3 offset = -a.pose.invXform(b.pose.getOrigin());
@@ -154,6 +159,7 @@ std::optional<btVector3> SeparateBoxes(const Volume& a, const Volume& b) {
             least = depth;
             way = offset.dot(axis) < 0 ? -axis : axis;
         }
+        if (depth < 0 && gap) *gap = -depth;
         return depth >= 0;
     };
     for (int i = 0; i < 3; ++i) {
@@ -231,15 +237,6 @@ Aabb Aabb::Grown(float margin) const {
     return {min - Splat(margin), max + Splat(margin)};
 }
 
-bool Aabb::Touches(const Aabb& other) const {
-    return TestAabbAgainstAabb2(min, max, other.min, other.max);
-}
-
-bool Aabb::Contains(const Aabb& other) const {
-    return min.x() <= other.min.x() && min.y() <= other.min.y() && min.z() <= other.min.z() &&
-           max.x() >= other.max.x() && max.y() >= other.max.y() && max.z() >= other.max.z();
-}
-
 Volume Volume::Sphere(const btVector3& centre, float radius) {
     return Capsule(centre, centre, radius);
 }
@@ -248,10 +245,7 @@ Volume Volume::Capsule(const btVector3& from, const btVector3& to, float radius)
     return {Kind::Capsule, btTransform(btMatrix3x3::getIdentity(), (from + to) / 2), (to - from) / 2, radius};
 }
 
-Aabb Volume::Bounds() const {
-    if (kind != Kind::Mesh) {
-        return Aabb::Around(pose.getOrigin(), pose.getBasis().absolute() * extent.absolute() + Splat(radius));
-    }
+Aabb Volume::MeshBounds() const {
     const Aabb local = Aabb::Between(triangles->getLocalAabbMin() * extent, triangles->getLocalAabbMax() * extent);
     Aabb world;
     btTransformAabb(local.min, local.max, TouchDistance, pose, world.min, world.max);
@@ -309,6 +303,10 @@ std::optional<btVector3> Separation(const Volume& a, const Volume& b) {
 
 bool Overlap(const Volume& a, const Volume& b) {
     return Separation(a, b).has_value();
+}
+
+bool BoxesOverlap(const Volume& a, const Volume& b, float& gap) {
+    return SeparateBoxes(a, b, &gap).has_value();
 }
 
 }  // namespace engine::physics

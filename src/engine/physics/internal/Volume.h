@@ -1,10 +1,15 @@
 #pragma once
 
+#include <LinearMath/btAabbUtil2.h>
 #include <LinearMath/btTransform.h>
 
 #include <optional>
 
 class btBvhTriangleMeshShape;
+
+namespace engine {
+class CollisionMesh;
+}
 
 namespace engine::physics {
 
@@ -16,8 +21,11 @@ struct Aabb {
     static Aabb Around(const btVector3& centre, const btVector3& reach) { return {centre - reach, centre + reach}; }
     static Aabb Between(const btVector3& a, const btVector3& b);
     Aabb Grown(float margin) const;
-    bool Touches(const Aabb& other) const;
-    bool Contains(const Aabb& other) const;
+    bool Touches(const Aabb& other) const { return TestAabbAgainstAabb2(min, max, other.min, other.max); }
+    bool Contains(const Aabb& other) const {
+        return min.x() <= other.min.x() && min.y() <= other.min.y() && min.z() <= other.min.z() &&
+               max.x() >= other.max.x() && max.y() >= other.max.y() && max.z() >= other.max.z();
+    }
 };
 
 struct SurfaceHit {
@@ -37,12 +45,18 @@ struct Volume {
     btVector3 extent{0, 0, 0};
     float radius = 0;
     btBvhTriangleMeshShape* triangles = nullptr;
+    // Of a mesh, where that is known: it tells most of the rays that miss it at once.
+    const CollisionMesh* mesh = nullptr;
 
     static Volume Sphere(const btVector3& centre, float radius);
     static Volume Capsule(const btVector3& from, const btVector3& to, float radius);
 
     bool IsEmpty() const { return kind == Kind::Mesh && !triangles; }
-    Aabb Bounds() const;
+    Aabb Bounds() const {
+        if (kind == Kind::Mesh) return MeshBounds();
+        return Aabb::Around(pose.getOrigin(),
+                            pose.getBasis().absolute() * extent.absolute() + btVector3(radius, radius, radius));
+    }
     // A point inside a box or capsule is its own answer. A mesh is searched no further than `reach`.
     std::optional<btVector3> ClosestPoint(const btVector3& point, float reach = BT_LARGE_FLOAT) const;
     // Moves a sphere (a ray for radius 0) along a unit direction. What it touches at the start is not hit.
@@ -50,11 +64,16 @@ struct Volume {
                                    float castRadius) const;
     // Whether any of the surface may lie within the box.
     bool MayTouch(const Aabb& box) const;
+
+private:
+    Aabb MeshBounds() const;
 };
 
 // The shortest move that takes `a` out of `b`, or nothing when they are apart. Only `b` may be a mesh, and then `a`
 // must be a capsule.
 std::optional<btVector3> Separation(const Volume& a, const Volume& b);
 bool Overlap(const Volume& a, const Volume& b);
+// The same for two boxes; when they are apart, `gap` is a distance that they are at least apart.
+bool BoxesOverlap(const Volume& a, const Volume& b, float& gap);
 
 }  // namespace engine::physics

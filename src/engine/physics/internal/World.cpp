@@ -145,6 +145,7 @@ void World::Rebuild(Shape& shape) {
     shape.includes = collider.IncludeLayers() | (body ? body->includes : 0);
     shape.excludes = collider.ExcludeLayers() | (body ? body->excludes : 0);
     shape.meets = matrix[shape.layer] | shape.includes;
+    shape.Reshaped();
     shape.UpdateVolume();
     if (shape.volume.IsEmpty()) return;
 
@@ -164,9 +165,9 @@ void World::Rebuild(Shape& shape) {
 
 void World::ApplyMove(Shape& shape) {
     if (shape.solid && shape.solidScale != shape.collider.transform().WorldScale()) return Rebuild(shape);
-    shape.UpdateVolume();
+    const bool moved = shape.UpdateVolume();
     if (!shape.leaf) return;
-    if (index.Update(shape)) shape.needsNeighbours = true;
+    if (moved && index.Update(shape)) shape.needsNeighbours = true;
     triggers.Moved(shape);
     if (shape.fixture) dynamics.MoveFixture(*shape.fixture, shape.volume.pose);
     if (shape.solid && shape.body) shape.body->Follow(shape);
