@@ -7,6 +7,60 @@
 namespace engine {
 namespace {
 
+// Four floats in one register. Each lane takes the same operations, in the same order, as Mat4's and Quat's own
+// arithmetic does, so the results are theirs to the bit; this only does four at once.
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes Load(const Vec4& column) {
+    Lanes lanes;
+    std::memcpy(&lanes, &column, sizeof(lanes));
+    return lanes;
+}
+
+Lanes Load(Quat rotation) {
+    Lanes lanes;
+    std::memcpy(&lanes, &rotation, sizeof(lanes));
+    return lanes;
+}
+
+Lanes Splat(float value) {
+    return Lanes{value, value, value, value};
+}
+
+Mat4 Store(const Lanes (&columns)[4]) {
+    Mat4 matrix;
+    std::memcpy(&matrix, columns, sizeof(matrix));
+    return matrix;
+}
+
+// Mat4's product: each column is the columns of `above` weighed by the column of `below`, summed from the first.
+Mat4 Product(const Mat4& above, const Mat4& below) {
+    const Lanes column[] = {Load(above.columns[0]), Load(above.columns[1]), Load(above.columns[2]),
+                            Load(above.columns[3])};
+    Lanes product[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec4 weights = below.columns[i];
+        product[i] = column[0] * Splat(weights.x) + column[1] * Splat(weights.y) + column[2] * Splat(weights.z) +
+                     column[3] * Splat(weights.w);
+    }
+    return Store(product);
+}
+
+// Quat's product, `above * below`. Its last lane subtracts where the others add.
+Quat Product(Quat above, Quat below) {
+    const Lanes a = Load(above), b = Load(below);
+    const Lanes first = Splat(above.w) * b;
+    const Lanes second = __builtin_shufflevector(a, a, 0, 1, 2, 0) * __builtin_shufflevector(b, b, 3, 3, 3, 0);
+    const Lanes third = __builtin_shufflevector(a, a, 1, 2, 0, 1) * __builtin_shufflevector(b, b, 2, 0, 1, 1);
+    const Lanes fourth = __builtin_shufflevector(a, a, 2, 0, 1, 2) * __builtin_shufflevector(b, b, 1, 2, 0, 2);
+    const Lanes two = __builtin_shufflevector(first + second, first - second, 0, 1, 2, 7);
+    const Lanes three = __builtin_shufflevector(two + third, two - third, 0, 1, 2, 7);
+    const Lanes four = three - fourth;
+    Quat product;
+    std::memcpy(&product, &four, sizeof(product));
+    return product;
+}
+
 // Most transforms below a moving one are only offset from it. For those, the matrices below are the ones that
 // Mat4::Compose and Mat4's product give, to the bit: Compose's arithmetic gives exact ones and zeros here, and the
 // product's multiplications by one change nothing.
@@ -24,11 +78,13 @@ Mat4 Offset(Vec3 position) {
 
 // `above` times Offset(position). The products by zero stay, for the signs of zeros and for what is not finite.
 Mat4 Offset(const Mat4& above, Vec3 position) {
-    const Vec4* column = above.columns;
-    const Vec4 zero[] = {column[0] * 0.0f, column[1] * 0.0f, column[2] * 0.0f, column[3] * 0.0f};
-    return {{column[0] + zero[1] + zero[2] + zero[3], zero[0] + column[1] + zero[2] + zero[3],
-             zero[0] + zero[1] + column[2] + zero[3],
-             column[0] * position.x + column[1] * position.y + column[2] * position.z + column[3]}};
+    const Lanes column[] = {Load(above.columns[0]), Load(above.columns[1]), Load(above.columns[2]),
+                            Load(above.columns[3])};
+    const Lanes zero[] = {column[0] * 0.0f, column[1] * 0.0f, column[2] * 0.0f, column[3] * 0.0f};
+    return Store(
+        {column[0] + zero[1] + zero[2] + zero[3], zero[0] + column[1] + zero[2] + zero[3],
+         zero[0] + zero[1] + column[2] + zero[3],
+         column[0] * Splat(position.x) + column[1] * Splat(position.y) + column[2] * Splat(position.z) + column[3]});
 }
 
 }  // namespace
@@ -90,8 +146,8 @@ void Transform::Refresh() const {
         const InWorld& above = parent->Current();
         world.matrix = IsOffset(localRotation, localScale)
                            ? Offset(above.matrix, localPosition)
-                           : above.matrix * Mat4::Compose(localPosition, localRotation, localScale);
-        world.rotation = above.rotation * localRotation;
+                           : Product(above.matrix, Mat4::Compose(localPosition, localRotation, localScale));
+        world.rotation = Product(above.rotation, localRotation);
         world.scale = Scale(above.scale, localScale);
     } else {
         world.matrix = IsOffset(localRotation, localScale) ? Offset(localPosition)
