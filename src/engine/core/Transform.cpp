@@ -3,29 +3,12 @@
 #include <cstring>
 
 #include "engine/core/Object.h"
+#include "engine/math/Lanes.h"
 
 namespace engine {
 namespace {
 
-// Four floats in one register. Each lane takes the same operations, in the same order, as Mat4's and Quat's own
-// arithmetic does, so the results are theirs to the bit; this only does four at once.
-using Lanes = float __attribute__((vector_size(16)));
-
-Lanes Load(const Vec4& column) {
-    Lanes lanes;
-    std::memcpy(&lanes, &column, sizeof(lanes));
-    return lanes;
-}
-
-Lanes Load(Quat rotation) {
-    Lanes lanes;
-    std::memcpy(&lanes, &rotation, sizeof(lanes));
-    return lanes;
-}
-
-Lanes Splat(float value) {
-    return Lanes{value, value, value, value};
-}
+using namespace lanes;
 
 Mat4 Store(const Lanes (&columns)[4]) {
     Mat4 matrix;
@@ -50,9 +33,9 @@ Mat4 Product(const Mat4& above, const Mat4& below) {
 Quat Product(Quat above, Quat below) {
     const Lanes a = Load(above), b = Load(below);
     const Lanes first = Splat(above.w) * b;
-    const Lanes second = __builtin_shufflevector(a, a, 0, 1, 2, 0) * __builtin_shufflevector(b, b, 3, 3, 3, 0);
-    const Lanes third = __builtin_shufflevector(a, a, 1, 2, 0, 1) * __builtin_shufflevector(b, b, 2, 0, 1, 1);
-    const Lanes fourth = __builtin_shufflevector(a, a, 2, 0, 1, 2) * __builtin_shufflevector(b, b, 1, 2, 0, 2);
+    const Lanes second = Pick<0, 1, 2, 0>(a) * Pick<3, 3, 3, 0>(b);
+    const Lanes third = Pick<1, 2, 0, 1>(a) * Pick<2, 0, 1, 1>(b);
+    const Lanes fourth = Pick<2, 0, 1, 2>(a) * Pick<1, 2, 0, 2>(b);
     const Lanes two = __builtin_shufflevector(first + second, first - second, 0, 1, 2, 7);
     const Lanes three = __builtin_shufflevector(two + third, two - third, 0, 1, 2, 7);
     const Lanes four = three - fourth;
