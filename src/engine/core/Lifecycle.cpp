@@ -40,13 +40,17 @@ int FaultCount() {
 class Lifecycle::FrameList {
 public:
     void Add(Component& component) {
-        joining.push_back({component, component.wakeCount, component.callbackTraits.order});
+        joining.push_back({component, &component, component.wakeCount, component.callbackTraits.order});
     }
 
     void Run(void (Component::*callback)()) {
         Admit();
         bool anyGone = false;
-        for (const Entry& entry : entries) {
+        // The components lie all over the heap; asking for the next few early hides most of the wait for them.
+        constexpr std::size_t Ahead = 4;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i + Ahead < entries.size()) __builtin_prefetch(entries[i + Ahead].address);
+            const Entry& entry = entries[i];
             if (entry.IsCurrent()) {
                 Component& component = *entry.component;
                 Guard(&component, [&] { (component.*callback)(); });
@@ -60,6 +64,7 @@ public:
 private:
     struct Entry {
         Ref<Component> component;
+        const void* address;  // only to be fetched ahead; followed through the Ref alone
         std::uint32_t wakeCount;
         int order;
 

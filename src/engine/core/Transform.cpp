@@ -3,9 +3,46 @@
 #include <cstring>
 
 #include "engine/core/Object.h"
+#include "engine/math/Lanes.h"
 
 namespace engine {
 namespace {
+
+using namespace lanes;
+
+Mat4 Store(const Lanes (&columns)[4]) {
+    Mat4 matrix;
+    std::memcpy(&matrix, columns, sizeof(matrix));
+    return matrix;
+}
+
+// Mat4's product: each column is the columns of `above` weighed by the column of `below`, summed from the first.
+Mat4 Product(const Mat4& above, const Mat4& below) {
+    const Lanes column[] = {Load(above.columns[0]), Load(above.columns[1]), Load(above.columns[2]),
+                            Load(above.columns[3])};
+    Lanes product[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec4 weights = below.columns[i];
+        product[i] = column[0] * Splat(weights.x) + column[1] * Splat(weights.y) + column[2] * Splat(weights.z) +
+                     column[3] * Splat(weights.w);
+    }
+    return Store(product);
+}
+
+// Quat's product, `above * below`. Its last lane subtracts where the others add.
+Quat Product(Quat above, Quat below) {
+    const Lanes a = Load(above), b = Load(below);
+    const Lanes first = Splat(above.w) * b;
+    const Lanes second = Pick<0, 1, 2, 0>(a) * Pick<3, 3, 3, 0>(b);
+    const Lanes third = Pick<1, 2, 0, 1>(a) * Pick<2, 0, 1, 1>(b);
+    const Lanes fourth = Pick<2, 0, 1, 2>(a) * Pick<1, 2, 0, 2>(b);
+    const Lanes two = __builtin_shufflevector(first + second, first - second, 0, 1, 2, 7);
+    const Lanes three = __builtin_shufflevector(two + third, two - third, 0, 1, 2, 7);
+    const Lanes four = three - fourth;
+    Quat product;
+    std::memcpy(&product, &four, sizeof(product));
+    return product;
+}
 
 // Most transforms below a moving one are only offset from it. For those, the matrices below are the ones that
 // Mat4::Compose and Mat4's product give, to the bit: Compose's arithmetic gives exact ones and zeros here, and the
@@ -24,11 +61,13 @@ Mat4 Offset(Vec3 position) {
 
 // `above` times Offset(position). The products by zero stay, for the signs of zeros and for what is not finite.
 Mat4 Offset(const Mat4& above, Vec3 position) {
-    const Vec4* column = above.columns;
-    const Vec4 zero[] = {column[0] * 0.0f, column[1] * 0.0f, column[2] * 0.0f, column[3] * 0.0f};
-    return {{column[0] + zero[1] + zero[2] + zero[3], zero[0] + column[1] + zero[2] + zero[3],
-             zero[0] + zero[1] + column[2] + zero[3],
-             column[0] * position.x + column[1] * position.y + column[2] * position.z + column[3]}};
+    const Lanes column[] = {Load(above.columns[0]), Load(above.columns[1]), Load(above.columns[2]),
+                            Load(above.columns[3])};
+    const Lanes zero[] = {column[0] * 0.0f, column[1] * 0.0f, column[2] * 0.0f, column[3] * 0.0f};
+    return Store(
+        {column[0] + zero[1] + zero[2] + zero[3], zero[0] + column[1] + zero[2] + zero[3],
+         zero[0] + zero[1] + column[2] + zero[3],
+         column[0] * Splat(position.x) + column[1] * Splat(position.y) + column[2] * Splat(position.z) + column[3]});
 }
 
 }  // namespace
@@ -90,8 +129,8 @@ void Transform::Refresh() const {
         const InWorld& above = parent->Current();
         world.matrix = IsOffset(localRotation, localScale)
                            ? Offset(above.matrix, localPosition)
-                           : above.matrix * Mat4::Compose(localPosition, localRotation, localScale);
-        world.rotation = above.rotation * localRotation;
+                           : Product(above.matrix, Mat4::Compose(localPosition, localRotation, localScale));
+        world.rotation = Product(above.rotation, localRotation);
         world.scale = Scale(above.scale, localScale);
     } else {
         world.matrix = IsOffset(localRotation, localScale) ? Offset(localPosition)

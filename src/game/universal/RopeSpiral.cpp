@@ -2,6 +2,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
+#include "engine/math/Lanes.h"
 #include "engine/render/LineRenderer.h"
 
 using namespace engine;
@@ -36,20 +37,24 @@ const std::vector<RopeSpiral::CoilStep>& RopeSpiral::Coil() {
 }
 
 const std::vector<Vec3>& RopeSpiral::GetSpiralCablePositions() {
-    points.clear();
     // The simulation trails the first pin by up to a step; the whole cable is shifted to start on it.
     const Object* anchor = ropeSegments.empty() ? nullptr : PinOf(ropeSegments[0]);
     const Vec3 shift = anchor ? anchor->transform().Position() - GetSegmentPosition(0) : Vec3{};
 
+    // Every frame, for every point of every cable: the turn is done four lanes at a time, to the same bits.
     const std::vector<CoilStep>& steps = Coil();
+    points.resize(ropeSegments.size() < 2 ? 0 : steps.size() * (ropeSegments.size() - 1));
+    Vec3* point = points.data();
     Vec3 start = ropeSegments.size() < 2 ? Vec3{} : GetSegmentPosition(0);
     for (int i = 0; i + 1 < Count(ropeSegments); ++i) {
         const Vec3 end = GetSegmentPosition(i + 1), along = end - start;
         const Quat facing = Quat::LookRotation(along.Normalized());
-        const Vec3 origin = start + shift;
+        const lanes::Lanes axis = lanes::Load(facing), w = lanes::Splat(facing.w);
+        const lanes::Lanes origin = lanes::Load(start + shift);
         const float length = along.Length();
-        for (const CoilStep& step : steps)
-            points.push_back(origin + facing * Vec3{step.x, step.y, step.share * length});
+        for (const CoilStep& step : steps) {
+            *point++ = lanes::ToVec3(origin + lanes::Turn(axis, w, lanes::Lanes{step.x, step.y, step.share * length}));
+        }
         start = end;
     }
     return points;
