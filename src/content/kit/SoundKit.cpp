@@ -28,7 +28,7 @@ float Oscillate(Timbre timbre, float phase, float hertz) {
 
 // Calls sample(hertz) for every frame of the note's life, and lays the result under its envelope.
 template <class Note, class Source>
-void Play(Wave& wave, const Note& note, Source sample) {
+void Play(std::span<float> wave, const Note& note, Source sample) {
     const int frames = FrameAt(note.attack + note.hold + note.decay * AudibleDecays), first = FrameAt(note.start);
     const float fall = std::exp(-SampleTime / note.decay), glideFall = std::exp(-SampleTime / (note.hold + note.decay));
     float level = note.level, glideLeft = 1;
@@ -48,7 +48,7 @@ void Register(const std::string& name, float seconds, AudioClip::Generator gener
 
 }  // namespace
 
-void Add(Wave& wave, const Tone& tone) {
+void Add(std::span<float> wave, const Tone& tone) {
     Filter filter(tone.brightness);
     float phase = 0;
     Play(wave, tone, [&](float hertz) {
@@ -58,7 +58,7 @@ void Add(Wave& wave, const Tone& tone) {
     });
 }
 
-void Add(Wave& wave, const Hiss& hiss) {
+void Add(std::span<float> wave, const Hiss& hiss) {
     RandomStream random(FrameAt(hiss.start) + RoundToInt(hiss.hertz));
     Filter filter(hiss.hertz, hiss.resonance);
     // A narrow band lets little of the noise through.

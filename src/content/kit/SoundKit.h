@@ -1,6 +1,8 @@
 // Makes sounds from descriptions: a clip is a few tones and bursts of noise, laid over each other.
 #pragma once
 
+#include <span>
+
 #include "engine/audio/Synth.h"
 
 namespace kit {
@@ -34,8 +36,8 @@ struct Hiss {
 };
 
 // What runs past the end of the wave comes in at its start, so loops have no seam.
-void Add(Wave& wave, const Tone& tone);
-void Add(Wave& wave, const Hiss& hiss);
+void Add(std::span<float> wave, const Tone& tone);
+void Add(std::span<float> wave, const Hiss& hiss);
 // Unchanging, for loops. The pitch is rounded so that a whole number of turns fits.
 void AddDrone(Wave& wave, float hertz, float level, Timbre timbre, float wobble = 0, int wobbles = 1);
 void AddNoiseBed(Wave& wave, float hertz, float resonance, float level);

@@ -1,5 +1,6 @@
 // The music: each song is a chord sequence and a few patterns of sixteen steps, arranged over thirty-two bars.
 #include <array>
+#include <span>
 
 #include "content/kit/SoundKit.h"
 #include "content/sounds/Sounds.h"
@@ -56,7 +57,7 @@ float Accent(char hit) {
     return hit == 'x' ? 1 : hit == 'o' ? 0.45f : 0;
 }
 
-void AddDrums(Wave& wave, const Song& song, int step, float time) {
+void AddDrums(std::span<float> wave, const Song& song, int step, float time) {
     if (const float level = Accent(song.kick[step]))
         Add(wave, Tone{time, 170, 0.05f, 1.1f * level, Timbre::Sine, 0.15f, 0.001f});
     if (const float level = Accent(song.hat[step])) Add(wave, Hiss{time, 9000, 0.018f, 0.3f * level, 1.2f});
@@ -68,7 +69,8 @@ void AddDrums(Wave& wave, const Song& song, int step, float time) {
 
 // Drums and bass stay dry and in the middle; the rest is spread by echoes.
 struct Mix {
-    Wave dry, wet;
+    std::span<float> dry;
+    Wave wet;
 };
 
 void AddBar(Mix& mix, const Song& song, int bar) {
@@ -98,10 +100,15 @@ void AddBar(Mix& mix, const Song& song, int bar) {
     }
 }
 
-// Written straight as samples: a long song in floats would be held twice while it is made.
+// A float takes the room of one stereo frame of samples, so the dry part of the mix is laid out in the samples' own
+// memory, and each frame turns into its two samples in its place at the end: a long song is then held once in floats
+// while it is made, beside its samples, and not twice.
+static_assert(sizeof(float) == 2 * sizeof(std::int16_t));
+
 void Compose(const Song& song, std::vector<std::int16_t>& stereo) {
     const int frames = static_cast<int>(stereo.size() / 2);
-    Mix mix{Wave(frames), Wave(frames)};
+    // The samples come as zeros, which are 0.0f too.
+    Mix mix{{reinterpret_cast<float*>(stereo.data()), static_cast<std::size_t>(frames)}, Wave(frames)};
     for (int bar = 0; bar < BarsPerSection * static_cast<int>(std::size(Arrangement)); ++bar) AddBar(mix, song, bar);
 
     const int echo = FrameAt(3 * StepSeconds(song)), fade = FrameAt(2);
@@ -117,6 +124,7 @@ void Compose(const Song& song, std::vector<std::int16_t>& stereo) {
         for (const float side : sides(i)) loudest = std::max(loudest, std::abs(side));
     }
     const float gain = loudest == 0 ? 1 : 0.8f / loudest;
+    // Frame i's float is read before its samples are written over it, and the floats after it are still whole.
     for (int i = 0; i < frames; ++i) {
         const auto [left, right] = sides(i);
         stereo[2 * i] = AudioClip::ToSample(left * gain);

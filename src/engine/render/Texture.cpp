@@ -29,6 +29,17 @@ TexturePtr Texture::Create(PixelBuffer pixels, TextureSettings settings) {
     return texture;
 }
 
+TexturePtr Texture::CreateInk(int width, int height, TextureSettings settings) {
+    auto texture = std::make_shared<Texture>();
+    texture->settings = settings;
+    texture->width = width;
+    texture->height = height;
+    texture->ink.assign(static_cast<std::size_t>(width) * height, 0);
+    texture->gpu.stale = true;
+    texture->staleRows = {0, height};
+    return texture;
+}
+
 TexturePtr Texture::Generate(int width, int height, std::function<void(PixelBuffer&)> paint, TextureSettings settings) {
     auto texture = std::make_shared<Texture>();
     texture->settings = settings;
@@ -76,6 +87,11 @@ void Texture::PaintInBackground() {
 }
 
 const PixelBuffer& Texture::Pixels() const {
+    if (IsInk()) {
+        pixels = PixelBuffer(width, height, Color::White);
+        for (std::size_t i = 0; i < ink.size(); ++i) pixels.Data()[i].a = ink[i];
+        return pixels;
+    }
     if (!paint || std::exchange(hasPixels, true)) return pixels;
     if (job) {
         pixels = std::exchange(job, nullptr)->result.get();
@@ -98,6 +114,13 @@ PixelBuffer& Texture::EditRows(int first, int count) {
     return pixels;
 }
 
+std::uint8_t* Texture::EditInkRows(int first, int count) {
+    pixels = {};
+    if (!std::exchange(gpu.stale, true)) staleRows = {first, first};
+    staleRows = {std::min(staleRows.first, first), std::max(staleRows.end, first + count)};
+    return ink.data() + static_cast<std::size_t>(first) * width;
+}
+
 void Texture::SetPixels(PixelBuffer newPixels) {
     pixels = std::move(newPixels);
     width = pixels.Width();
@@ -109,6 +132,7 @@ void Texture::SetPixels(PixelBuffer newPixels) {
 
 void Texture::OnUploaded() const {
     gpu.stale = false;
+    if (IsInk()) pixels = {};
     if (!paint) return;
     pixels = {};
     hasPixels = false;

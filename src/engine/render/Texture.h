@@ -27,6 +27,8 @@ public:
     static constexpr TextureSettings Clamped{TextureWrap::Clamp, TextureFilter::Bilinear, true};
 
     static std::shared_ptr<Texture> Create(PixelBuffer pixels, TextureSettings settings = {});
+    // White throughout, with only its alpha kept, in a quarter of the room on both sides: for glyphs. It starts clear.
+    static std::shared_ptr<Texture> CreateInk(int width, int height, TextureSettings settings = {});
     // `paint` gets a transparent buffer and runs when the pixels are first needed, which may be never. They are
     // dropped once the graphics device has its copy, so it runs again for whoever asks for them after that.
     static std::shared_ptr<Texture> Generate(int width, int height, std::function<void(PixelBuffer&)> paint,
@@ -48,12 +50,19 @@ public:
     bool IsPainted() const { return !paint || hasPixels || !gpu.stale; }
     // Starts painting on another thread, for a `paint` that touches nothing of the game.
     void PaintInBackground();
+    // For an ink texture, a copy made for the asking.
     const PixelBuffer& Pixels() const;
     // The changes show from the next drawn frame on; ask again for each later round of changes.
     PixelBuffer& EditPixels();
     // The same, for changes to just these rows: the others are not sent to the graphics device again.
     PixelBuffer& EditRows(int first, int count);
     void SetPixels(PixelBuffer newPixels);
+
+    bool IsInk() const { return !ink.empty(); }
+    // An ink texture's alpha, a byte a pixel, row by row from the bottom.
+    const std::vector<std::uint8_t>& Ink() const { return ink; }
+    // Like EditRows, for an ink texture: the rows from `first` on.
+    std::uint8_t* EditInkRows(int first, int count);
 
     // For the graphics device: the rows that its copy lacks, and word that it has them now.
     struct Rows {
@@ -70,6 +79,7 @@ private:
     int width = 0;
     int height = 0;
     mutable PixelBuffer pixels;
+    std::vector<std::uint8_t> ink;
     mutable bool hasPixels = false;
     mutable Rows staleRows;
     std::function<void(PixelBuffer&)> paint;  // empty once the pixels are the only record of the picture

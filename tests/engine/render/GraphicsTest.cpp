@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/App.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -305,6 +307,24 @@ TEST_F(GraphicsTest, OverlayStaysSharpAndClippedOverABlurredSmallScene) {
     }
     texture->EditPixels().Fill(Color::Blue);
     EXPECT_EQ(Graphics::CaptureFrame().Pixel(5, 10), Color::Blue);
+}
+
+// Ink keeps only its alpha; it must still read as white, and a change to some of its rows must leave the others be.
+TEST_F(GraphicsTest, InkShowsWhiteByItsAlphaAfterEveryChangeOfRows) {
+    const TexturePtr ink = Texture::CreateInk(4, 4, Texture::Flat);
+    std::fill_n(ink->EditInkRows(0, 2), 2 * ink->Width(), UINT8_MAX);
+    Overlay::painter = [&](Overlay& overlay) {
+        const OverlayVertex corners[] = {{{0, 0}, {0, 0}}, {{0, 40}, {0, 1}}, {{40, 40}, {1, 1}}, {{40, 0}, {1, 0}}};
+        overlay.AddQuads({.texture = ink}, corners);
+    };
+    const PixelBuffer before = Graphics::CaptureFrame();
+    EXPECT_EQ(before.Pixel(20, 5), Color::White);
+    EXPECT_EQ(before.Pixel(20, 35), Color::Black);
+    std::fill_n(ink->EditInkRows(3, 1), ink->Width(), UINT8_MAX);
+    const PixelBuffer after = Graphics::CaptureFrame();
+    EXPECT_EQ(after.Pixel(20, 5), Color::White);
+    EXPECT_EQ(after.Pixel(20, 35), Color::White);
+    EXPECT_EQ(ink->Pixels().Pixel(1, 2), Color::White.WithAlpha(0.0f));
 }
 
 TEST_F(GraphicsTest, CameraWithATargetDrawsThereAndNotOnTheScreen) {

@@ -71,10 +71,27 @@ void Attach(const MeshCopy& copy) {
     Device::SetAttribute(ColorAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
-void Upload(const Texture& texture) {
-    const PixelBuffer& pixels = texture.Pixels();
+// Ink is kept as its alpha alone, and read as white with that alpha.
+void UploadInk(const Texture& texture) {
     const auto [first, end] = texture.StaleRows();
+    const std::uint8_t* rows = texture.Ink().data() + static_cast<std::size_t>(first) * texture.Width();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (end - first < texture.Height()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), end - first, GL_RED, GL_UNSIGNED_BYTE, rows);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE, rows);
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+void Upload(const Texture& texture) {
+    const auto [first, end] = texture.StaleRows();
+    if (texture.IsInk()) {
+        UploadInk(texture);
+    } else if (const PixelBuffer& pixels = texture.Pixels(); end - first < texture.Height()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, pixels.Width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE,
                         pixels.Data() + first * pixels.Width());
     } else {

@@ -17,11 +17,6 @@ constexpr int SolidPatch = 4;
 constexpr int Oversampling = 2;
 constexpr unsigned GlyphsPerFace = 1 << 16;
 
-void PrepareBlankPage(PixelBuffer& pixels) {
-    pixels.Fill(Color::White.WithAlpha(0.0f));
-    pixels.SetRect(0, 0, SolidPatch, SolidPatch, Color::White);
-}
-
 int CellSide(int coverageSide) {
     return (coverageSide + Oversampling - 1) / Oversampling + 2 * Spread;
 }
@@ -93,7 +88,10 @@ Rect GlyphAtlas::Cell::Uv(int inset) const {
 }
 
 void GlyphAtlas::AddPage() {
-    pages.push_back(Texture::Generate(PageWidth, PageHeight, PrepareBlankPage, Texture::Flat));
+    TexturePtr page = Texture::CreateInk(PageWidth, PageHeight, Texture::Flat);
+    std::uint8_t* rows = page->EditInkRows(0, SolidPatch);
+    for (int row = 0; row < SolidPatch; ++row) std::fill_n(rows + row * PageWidth, SolidPatch, UINT8_MAX);
+    pages.push_back(std::move(page));
     cursorX = shelfHeight = SolidPatch;
     shelfY = 0;
 }
@@ -121,10 +119,10 @@ void GlyphAtlas::Draw(const Cell& cell, const Bitmap& coverage, int left, int to
         }
     }
     const Bitmap field = HalfSizeDistanceField(padded, Spread);
-    Rgba8* page = cell.page->EditRows(cell.y, field.height).Data();
+    std::uint8_t* rows = cell.page->EditInkRows(cell.y, field.height);
     for (int row = 0; row < field.height; ++row) {
-        Rgba8* line = page + (cell.y + field.height - 1 - row) * PageWidth + cell.x;
-        for (int x = 0; x < field.width; ++x) line[x].a = field.pixels[row * field.width + x];
+        std::uint8_t* line = rows + (field.height - 1 - row) * PageWidth + cell.x;
+        for (int x = 0; x < field.width; ++x) line[x] = field.pixels[row * field.width + x];
     }
 }
 
