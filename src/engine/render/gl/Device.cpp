@@ -226,7 +226,7 @@ void Device::Count(int triangles) {
     stats.triangles += triangles;
     // A software rasteriser prepares triangles on this thread and fills them on the others, but only once flushed.
     unflushedTriangles += triangles;
-    if (isSoftware && unflushedTriangles > TrianglesPerFlush) {
+    if (isSoftware && !flushesHeld && unflushedTriangles > TrianglesPerFlush) {
         glFlush();
         unflushedTriangles = 0;
         // Not again from inside: what it draws is counted too.
@@ -235,6 +235,12 @@ void Device::Count(int triangles) {
             betweenFlushes = between;
         }
     }
+}
+
+void Device::HoldFlushes(bool held) {
+    flushesHeld = held;
+    // The change of target that ends a held pass hands it over.
+    if (!held) unflushedTriangles = 0;
 }
 
 }  // namespace engine::gl

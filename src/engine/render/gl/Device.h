@@ -52,6 +52,8 @@ public:
     void Draw(const DrawList::Batch& batch);
     void DrawScreenTriangle();
     void Count(int triangles);
+    // While held, a software rasteriser is handed what is drawn only when the target changes, as one piece.
+    void HoldFlushes(bool held);
 
     static void SetAttribute(int attribute, int components, GLenum type, std::size_t stride, std::size_t offset);
 
@@ -66,6 +68,7 @@ private:
     TexturePtr white;
     std::optional<DrawState> state;
     bool isSoftware = false;
+    bool flushesHeld = false;
     int unflushedTriangles = 0;
     float maxAnisotropy = 1;
 };

@@ -174,6 +174,13 @@ void ShadowPass::Submit(const DrawList& list, const Mat4& worldToShadow, int lay
     device.ClearDepth();
     const RenderStats before = device.stats;
     device.UploadInstances(list);
+    // Handed over in parts, a map whose casters crowd into a few of its tiles would leave most of the rasteriser's
+    // threads waiting at the end of each part for the one that fills the busiest tile.
+    device.HoldFlushes(true);
+    struct Holding {
+        ~Holding() { device.HoldFlushes(false); }
+        Device& device;
+    } holding{device};
     for (const DrawList::Batch& batch : list.Batches()) {
         const Material& material = *batch.item.material;
         const bool cutout = material.blend == BlendMode::Cutout;
