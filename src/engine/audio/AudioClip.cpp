@@ -10,6 +10,9 @@ namespace {
 
 constexpr float LongClipSeconds = 8;
 
+// Done when the short clip made ahead last is.
+std::shared_future<void> lastMadeAhead;
+
 }  // namespace
 
 std::int16_t AudioClip::ToSample(float wave) {
@@ -53,6 +56,29 @@ bool AudioClip::Prepare() {
     if (!samples.empty() || released || Length() < LongClipSeconds) return true;
     if (!job) job = std::make_unique<Job>(Job{std::async(std::launch::async, make, frames * channels)});
     return job->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// Short clips made ahead take turns: made all at once, each on its thread would leave a heap of its own behind.
+void AudioClip::MakeAhead() {
+    if (!samples.empty() || released || job) return;
+    if (Length() >= LongClipSeconds) {
+        Prepare();
+        return;
+    }
+    std::promise<void> done;
+    std::shared_future<void> before = std::exchange(lastMadeAhead, done.get_future().share());
+    auto turn = [make = make, count = frames * channels, before = std::move(before), done = std::move(done)]() mutable {
+        if (before.valid()) before.wait();
+        try {
+            std::vector<std::int16_t> made = make(count);
+            done.set_value();
+            return made;
+        } catch (...) {
+            done.set_value();
+            throw;
+        }
+    };
+    job = std::make_unique<Job>(Job{std::async(std::launch::async, std::move(turn))});
 }
 
 void AudioClip::Release() {

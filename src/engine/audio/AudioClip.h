@@ -1,4 +1,4 @@
-// A sound in memory. Its samples are made when something first listens, so an unheard clip costs nothing.
+// A sound in memory. Its samples are made when something first plays it, so a clip that nothing plays costs nothing.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +12,8 @@ namespace engine {
 class AudioClip {
 public:
     static constexpr int SampleRate = 32000;
-    // Fills samples, which come as silence of the clip's length with the channels interleaved, in -1..1. That of a
-    // long clip runs on another thread, so it must use nothing but its own captures.
+    // Fills samples, which come as silence of the clip's length with the channels interleaved, in -1..1. It may run
+    // on another thread, so it must use nothing but its own captures.
     using Generator = std::function<void(std::vector<float>& samples)>;
     // Fills the samples themselves, which come as zeros: for a clip so long that a copy of it in floats would
     // weigh on memory while it is made. The same rules as for a generator hold.
@@ -35,6 +35,9 @@ public:
     // True when Samples would not hold up the frame, or when the sound device has the clip already; otherwise it has
     // them made in the background.
     bool Prepare();
+    // Has the samples made on another thread unless they are there or on their way: for a clip that plays unheard for
+    // now, so that the frame in which it is first heard does not wait for them.
+    void MakeAhead();
     // For the sound device, once it holds its own copy: a long clip lets its samples go, as they would otherwise be
     // kept twice. Samples makes them again, on the calling thread.
     void Release();

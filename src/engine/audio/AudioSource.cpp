@@ -50,7 +50,11 @@ private:
             pan = offset.x / std::max({offset.Length(), source.minDistance, TinyLength}) * source.spatialBlend;
         }
         for (const AudioSource::Voice& voice : source.voices) {
-            if (!(gain * voice.volume > QuietestGain) || !voice.clip->Prepare()) continue;
+            if (!(gain * voice.volume > QuietestGain)) {
+                voice.clip->MakeAhead();
+                continue;
+            }
+            if (!voice.clip->Prepare()) continue;
             audible.push_back({voice.id, voice.clip, static_cast<float>(voice.time),
                                gain * voice.volume * voice.FadeIn(source.loop), source.pitch, pan,
                                source.loop && !voice.isOneShot});

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -38,8 +39,9 @@ struct OverlayStyle {
     Vec2 maskUp{0, 1};
 };
 
-// The 2D triangles drawn over the scene at full resolution, in order and with either winding. Neighbouring additions
-// of one style become one draw.
+// The 2D triangles drawn over the scene at full resolution, in order and with either winding. An addition joins the
+// latest draw of its style unless something added since lies under it, so that a screen is a few draws and every
+// pixel still sees its triangles in the order given.
 class Overlay {
 public:
     struct Batch {
@@ -59,13 +61,26 @@ public:
     void Clear();
 
     const std::vector<OverlayVertex>& Vertices() const { return vertices; }
-    const std::vector<std::uint32_t>& Indices() const { return indices; }
-    const std::vector<Batch>& Batches() const { return batches; }
+    // Those of a batch follow one another.
+    const std::vector<std::uint32_t>& Indices() const;
+    const std::vector<Batch>& Batches() const;
 
 private:
+    struct Run {
+        OverlayStyle style;
+        std::vector<std::uint32_t> indices;
+        std::vector<Rect> areas;  // that its triangles lie in, screen pixels
+    };
+
+    void LayOut() const;
+
     std::vector<OverlayVertex> vertices;
-    std::vector<std::uint32_t> indices;
-    std::vector<Batch> batches;
+    std::vector<Run> runs;
+    std::size_t lastRun = 0;  // that the latest addition joined
+
+    mutable bool laidOut = true;
+    mutable std::vector<std::uint32_t> indices;
+    mutable std::vector<Batch> batches;
 };
 
 }  // namespace engine

@@ -9,8 +9,6 @@
 namespace engine::ui {
 namespace {
 
-// Pixels. Above this, filling a shape without reading the atlas gains more than the extra batch costs.
-constexpr float LargeArea = 120000.0f;
 constexpr int MostCornerSteps = 16;
 // A soft edge fades along a smooth step; these are its opacities at even steps outwards.
 constexpr std::array SoftFalloff{0.9f, 0.65f, 0.35f, 0.1f, 0.0f};
@@ -40,7 +38,7 @@ bool Painter::IsClippedAway(const Rect& area) const {
 
 // Edges are smoothed by a rim, one pixel wide, that fades out.
 void Painter::FillShape(const Shape& shape, const Brush& brush) {
-    UseTexture(brush.texture, shape.area);
+    UseTexture(brush.texture);
     const float rim = std::max(shape.softness, UnitsPerPixel());
     Polygon inner = Ring(shape, rim / 2.0f, brush, 1.0f);
     Emit(inner);
@@ -56,7 +54,7 @@ void Painter::FillShape(const Shape& shape, const Brush& brush) {
 }
 
 void Painter::OutlineShape(const Shape& shape, float width, const Brush& brush) {
-    UseTexture(nullptr, {});
+    UseTexture(nullptr);
     const float half = UnitsPerPixel() / 2.0f;
     const float drawnWidth = std::max(width, 2.0f * half);
     const Polygon outer = Ring(shape, half, brush, width / drawnWidth);
@@ -68,7 +66,7 @@ void Painter::OutlineShape(const Shape& shape, float width, const Brush& brush) 
 
 void Painter::FillRect(const Rect& area, const Brush& brush) {
     if (area.Width() <= 0.0f || area.Height() <= 0.0f) return;
-    UseTexture(brush.texture, area);
+    UseTexture(brush.texture);
     const std::array<Vec2, 4> places = CornersOf(area);
     std::array<Corner, 4> quad;
     for (std::size_t i = 0; i < quad.size(); ++i) quad[i] = CornerAt(places[i], area, brush);
@@ -124,19 +122,15 @@ Painter::Polygon Painter::Ring(const Shape& shape, float inset, const Brush& bru
 
 Painter::Corner Painter::CornerAt(Vec2 local, const Rect& area, const Brush& brush) const {
     const Vec2 share{InverseLerp(area.min.x, area.max.x, local.x), InverseLerp(area.min.y, area.max.y, local.y)};
-    const Vec2 uv = brush.texture ? brush.uv.min + Scale(brush.uv.Size(), share) : GlyphAtlas::Shared().SolidUv();
+    const Vec2 uv = brush.texture ? brush.uv.min + Scale(brush.uv.Size(), share) : Vec2{};
     return {space.Point(local), uv, Lerp(brush.from, brush.to, brush.sideways ? share.x : 1.0f - share.y) * tint};
 }
 
-void Painter::UseTexture(const TexturePtr& texture, const Rect& area) {
-    const GlyphAtlas& atlas = GlyphAtlas::Shared();
-    if (texture) {
-        style.texture = texture;
-    } else {
-        const bool large = area.Width() * area.Height() / Square(UnitsPerPixel()) > LargeArea;
-        style.texture = large ? nullptr : atlas.FirstPage();
-    }
-    style.mode = atlas.Holds(style.texture) ? OverlayMode::DistanceField : OverlayMode::Picture;
+// A plain shape draws in a batch of its own rather than share the text's: reading the atlas for it would cost every
+// block of pixels along its smoothed edges far more than the extra batch does.
+void Painter::UseTexture(const TexturePtr& texture) {
+    style.texture = texture;
+    style.mode = GlyphAtlas::Shared().Holds(texture) ? OverlayMode::DistanceField : OverlayMode::Picture;
 }
 
 void Painter::Bridge(const Polygon& inner, const Polygon& outer) {

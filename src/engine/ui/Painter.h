@@ -88,7 +88,7 @@ private:
     std::vector<Vec2> Contour(const Shape& shape, float inset) const;
     Polygon Ring(const Shape& shape, float inset, const Brush& brush, float opacity) const;
     Corner CornerAt(Vec2 local, const Rect& area, const Brush& brush) const;
-    void UseTexture(const TexturePtr& texture, const Rect& area);
+    void UseTexture(const TexturePtr& texture);
     void Bridge(const Polygon& inner, const Polygon& outer);
     void Emit(std::span<const Corner> convex);
     void Cut(const HalfPlane& clip);

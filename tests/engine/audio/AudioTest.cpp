@@ -1,6 +1,7 @@
 // Reads what the mixer really puts out.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "engine/audio/AudioDevice.h"
@@ -121,4 +122,21 @@ TEST_F(Audio, ALongClipThatTheDeviceHoldsStillReadsTheSame) {
     const std::vector<std::int16_t> heard = clip->Samples();
     ASSERT_EQ(std::ssize(heard), clip->Frames());
     EXPECT_NEAR(*std::max_element(heard.begin(), heard.end()), 0.5f * INT16_MAX, 1);
+}
+
+// A clip that plays unheard for now is made away from the frames, so that the one in which it is first heard does not
+// wait for it; it sounds the same.
+TEST_F(Audio, AClipPlayingUnheardIsMadeAheadOnAnotherThread) {
+    auto madeOn = std::make_shared<std::atomic<std::thread::id>>();
+    source.clip = std::make_shared<AudioClip>("quiet tone", 1, [madeOn](synth::Wave& wave) {
+        *madeOn = std::this_thread::get_id();
+        for (std::size_t i = 0; i < wave.size(); ++i) wave[i] = 0.5f * synth::Sine(400 * i * synth::SampleTime);
+    });
+    source.volume = 0;
+    source.Play();
+    RunFrames(2);
+    EXPECT_EQ(std::ssize(source.clip->Samples()), source.clip->Frames());
+    EXPECT_NE(madeOn->load(), std::this_thread::get_id());
+    source.volume = 1;
+    EXPECT_GT(Listen().Level(), 0.1f);
 }

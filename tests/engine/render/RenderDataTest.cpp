@@ -6,6 +6,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Overlay.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -70,6 +71,29 @@ TEST(Camera, ProjectsPointsAndKnowsWhatItSees) {
         thing.transform().SetPosition({x, 0, 0});
         EXPECT_EQ(thing.IsVisible(), visible) << x;
     }
+}
+
+// A shape may join an earlier draw of its style only past what does not lie under it, or the blending would change.
+TEST(Overlay, JoinsAnEarlierDrawOfItsStyleOnlyPastWhatItDoesNotOverlap) {
+    const TexturePtr ink = Texture::CreateInk(4, 4, Texture::Flat);
+    const auto square = [](float left, float bottom) {
+        return std::array<OverlayVertex, 4>{OverlayVertex{{left, bottom}}, OverlayVertex{{left, bottom + 10}},
+                                            OverlayVertex{{left + 10, bottom + 10}},
+                                            OverlayVertex{{left + 10, bottom}}};
+    };
+    Overlay overlay;
+    overlay.AddQuads({}, square(0, 0));
+    overlay.AddQuads({.texture = ink}, square(2, 2));   // over the first
+    overlay.AddQuads({}, square(40, 0));                // clear of the texture: goes with the first
+    overlay.AddQuads({.texture = ink}, square(42, 2));  // goes with the other texture
+    overlay.AddQuads({}, square(45, 5));                // over that: must come after it
+    overlay.AddQuads({.texture = ink}, square(47, 7));  // over that in turn
+    std::vector<std::pair<bool, std::uint32_t>> batches;
+    for (const Overlay::Batch& batch : overlay.Batches())
+        batches.emplace_back(batch.style.texture != nullptr, batch.indexCount);
+    EXPECT_EQ(batches, (std::vector<std::pair<bool, std::uint32_t>>{{false, 12}, {true, 12}, {false, 6}, {true, 6}}));
+    EXPECT_EQ(overlay.Indices().size(), 36u);
+    EXPECT_EQ(overlay.Indices()[6], 8u);  // the third square's first corner, drawn second
 }
 
 TEST(ParticleSystem, EmitsAtItsRateInScaledTime) {

@@ -72,8 +72,8 @@ void Attach(const MeshCopy& copy) {
 }
 
 // Ink is kept as its alpha alone, and read as white with that alpha.
-void UploadInk(const Texture& texture) {
-    const auto [first, end] = texture.StaleRows();
+void UploadInk(const Texture& texture, bool whole) {
+    const auto [first, end] = whole ? Texture::Rows{0, texture.Height()} : texture.StaleRows();
     const std::uint8_t* rows = texture.Ink().data() + static_cast<std::size_t>(first) * texture.Width();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (end - first < texture.Height()) {
@@ -87,10 +87,10 @@ void UploadInk(const Texture& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
-void Upload(const Texture& texture) {
+void Upload(const Texture& texture, bool whole) {
     const auto [first, end] = texture.StaleRows();
     if (texture.IsInk()) {
-        UploadInk(texture);
+        UploadInk(texture, whole);
     } else if (const PixelBuffer& pixels = texture.Pixels(); end - first < texture.Height()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, pixels.Width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE,
                         pixels.Data() + first * pixels.Width());
@@ -149,11 +149,15 @@ float Device::AnisotropyFor(TextureUse use) const {
 
 void Device::Bind(TextureUnit unit, const Texture* texture, TextureUse use) {
     if (!texture) texture = white.get();
+    // A software rasteriser lets a texture change only once every frame in flight that reads it is finished. Ink
+    // changes a few rows at a time, as glyphs come in, and is small: it goes whole into a new copy instead.
+    const bool renewed = isSoftware && texture->gpu.stale && texture->gpu.resource && texture->IsInk();
+    if (renewed) texture->gpu.resource.reset();
     TextureCopy& copy = CopyIn<TextureCopy>(texture->gpu);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (texture->gpu.stale) {
-        Upload(*texture);
+        Upload(*texture, renewed);
         copy.sampling.reset();
     }
     const TextureSettings& settings = texture->settings;

@@ -12,7 +12,6 @@ constexpr int PageHeight = 512;
 constexpr int GlyphEm = 56;
 constexpr int IconEm = 72;  // three for each line of the icons' grid
 constexpr int Spread = 5;
-constexpr int SolidPatch = 4;
 
 constexpr int Oversampling = 2;
 constexpr unsigned GlyphsPerFace = 1 << 16;
@@ -76,10 +75,6 @@ bool GlyphAtlas::Holds(const TexturePtr& texture) const {
     return std::find(pages.begin(), pages.end(), texture) != pages.end();
 }
 
-Vec2 GlyphAtlas::SolidUv() const {
-    return Cell{nullptr, 0, 0, SolidPatch, SolidPatch}.Uv(0).Center();
-}
-
 Rect GlyphAtlas::Cell::Uv(int inset) const {
     const auto at = [](int u, int v) {
         return Vec2{static_cast<float>(u) / PageWidth, static_cast<float>(v) / PageHeight};
@@ -88,12 +83,8 @@ Rect GlyphAtlas::Cell::Uv(int inset) const {
 }
 
 void GlyphAtlas::AddPage() {
-    TexturePtr page = Texture::CreateInk(PageWidth, PageHeight, Texture::Flat);
-    std::uint8_t* rows = page->EditInkRows(0, SolidPatch);
-    for (int row = 0; row < SolidPatch; ++row) std::fill_n(rows + row * PageWidth, SolidPatch, UINT8_MAX);
-    pages.push_back(std::move(page));
-    cursorX = shelfHeight = SolidPatch;
-    shelfY = 0;
+    pages.push_back(Texture::CreateInk(PageWidth, PageHeight, Texture::Flat));
+    cursorX = shelfY = shelfHeight = 0;
 }
 
 GlyphAtlas::Cell GlyphAtlas::Reserve(int width, int height) {

@@ -28,9 +28,6 @@ public:
     void DrawPendingIcons();
 
     bool Holds(const TexturePtr& texture) const;
-    // The first page has a patch that is solid ink, for plain shapes to share the text's batch.
-    const TexturePtr& FirstPage() const { return pages.front(); }
-    Vec2 SolidUv() const;
 
 private:
     struct Cell {
