@@ -4,6 +4,7 @@
 #include "engine/physics/internal/Body.h"
 #include "engine/physics/internal/Convert.h"
 #include "engine/physics/internal/Link.h"
+#include "engine/physics/internal/Prefetch.h"
 
 namespace engine::physics {
 namespace {
@@ -18,6 +19,10 @@ Body* OwningBody(const Collider& collider) {
     }
     return nullptr;
 }
+
+// How many shapes ahead of its turn a shape, its collider and its transform are asked for. Each needs an address that
+// the one before brought in.
+constexpr std::size_t ShapesAhead = 6, CollidersAhead = 4, TransformsAhead = 2;
 
 template <class T>
 void Note(std::vector<T*>& list, T& item, bool& noted) {
@@ -174,9 +179,14 @@ void World::ApplyMove(Shape& shape) {
 }
 
 void World::ApplyMoves(std::vector<Shape*>& shapes) {
-    for (Shape* shape : shapes) {
-        shape->awaitsMove = false;
-        ApplyMove(*shape);
+    const std::size_t count = shapes.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + ShapesAhead < count) Prefetch(*shapes[i + ShapesAhead]);
+        if (i + CollidersAhead < count) Prefetch(shapes[i + CollidersAhead]->collider);
+        if (i + TransformsAhead < count) Prefetch(shapes[i + TransformsAhead]->collider.transform());
+        Shape& shape = *shapes[i];
+        shape.awaitsMove = false;
+        ApplyMove(shape);
     }
     shapes.clear();
 }
