@@ -62,6 +62,8 @@ private:
     static void SearchNode(const btDbvtNode* node, const Test& test, Visit& visit) {
         for (; test(node->volume); node = node->childs[1]) {
             if (node->isleaf()) return visit(*static_cast<Shape*>(node->data));
+            // The second child comes in while the first one's branch is searched.
+            __builtin_prefetch(node->childs[1]);
             SearchNode(node->childs[0], test, visit);
         }
     }
