@@ -292,6 +292,7 @@ void Lifecycle::DestroyTrees(const std::vector<Ref<Object>>& trees) {
         if (!tree) continue;
         Object* parent = tree->parent;
         std::erase(parent ? parent->children : Roots(), tree.Get());
+        if (parent) parent->ownTransform.ForgetDescendants();
         tree->parent = nullptr;
         Free(*tree);
         if (parent) parent->NotifyChildrenChanged();

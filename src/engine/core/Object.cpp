@@ -62,6 +62,7 @@ Object& Object::AddChild(std::string childName, Vec3 localPosition) {
     child.ownTransform.localPosition = localPosition;
     child.active = active;
     children.push_back(&child);
+    ownTransform.ForgetDescendants();
     NotifyChildrenChanged();
     return child;
 }
@@ -106,6 +107,8 @@ void Object::SetParent(const Ref<Object>& newParent, Keep keep) {
     Object* const previous = std::exchange(parent, next);
     std::erase(previous ? previous->children : Lifecycle::Roots(), this);
     (next ? next->children : Lifecycle::Roots()).push_back(this);
+    if (previous) previous->ownTransform.ForgetDescendants();
+    if (next) next->ownTransform.ForgetDescendants();
     persistent = false;
     ownTransform.parent = next ? &next->ownTransform : nullptr;
     ownTransform.Invalidate();
@@ -142,7 +145,10 @@ void Object::SetSiblingIndex(int index) {
     std::vector<Object*>& siblings = parent ? parent->children : Lifecycle::Roots();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + Clamp(index, 0, Count(siblings)), this);
-    if (parent) parent->NotifyChildrenChanged();
+    if (parent) {
+        parent->ownTransform.ForgetDescendants();
+        parent->NotifyChildrenChanged();
+    }
 }
 
 void Object::SetAsLastSibling() {

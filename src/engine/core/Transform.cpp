@@ -70,6 +70,14 @@ Mat4 Offset(const Mat4& above, Vec3 position) {
          column[0] * Splat(position.x) + column[1] * Splat(position.y) + column[2] * Splat(position.z) + column[3]});
 }
 
+void ListBelow(const Object& object, std::vector<Transform*>& list) {
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        const Object& child = object.Child(i);
+        ListBelow(child, list);
+        list.push_back(&child.transform());
+    }
+}
+
 }  // namespace
 
 void Transform::SetLocalPosition(Vec3 position) {
@@ -142,14 +150,26 @@ void Transform::Refresh() const {
     stale = false;
 }
 
-// Everything below a stale transform is stale already.
+// Everything below a stale transform is stale already, so the fresh ones below are told as a walk down the tree
+// would tell them, each after its descendants.
 void Transform::Invalidate() {
     if (std::exchange(stale, true)) return;
-    for (Object* child : owner.children) {
-        Transform& below = child->transform();
-        if (!below.stale) below.Invalidate();
+    if (!owner.children.empty()) {
+        if (!descendants) {
+            descendants = std::make_unique<std::vector<Transform*>>();
+            ListBelow(owner, *descendants);
+        }
+        for (Transform* below : *descendants) {
+            if (below->stale) continue;
+            below->stale = true;
+            for (TransformWatcher* watcher : below->watchers) watcher->OnTransformChanged();
+        }
     }
     for (TransformWatcher* watcher : watchers) watcher->OnTransformChanged();
+}
+
+void Transform::ForgetDescendants() {
+    for (Transform* above = this; above; above = above->parent) above->descendants.reset();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Where an object is: its pose and scale relative to its parent, and in the world.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -9,6 +10,9 @@
 namespace engine {
 
 class Object;
+namespace detail {
+class Lifecycle;
+}
 
 // Is told when a transform or one of its ancestors moves: once, and again only after its world pose has been read.
 class TransformWatcher {
@@ -69,6 +73,7 @@ public:
 
 private:
     friend class Object;
+    friend class detail::Lifecycle;
 
     struct InWorld {
         Mat4 matrix;
@@ -84,6 +89,8 @@ private:
     }
     void Refresh() const;
     void Invalidate();
+    // Its object gained, lost or reordered children: drops the lists below of this and of every transform above.
+    void ForgetDescendants();
 
     Object& owner;
     Transform* parent = nullptr;
@@ -93,6 +100,9 @@ private:
     std::vector<TransformWatcher*> watchers;
     mutable bool stale = true;
     mutable InWorld world;
+    // Everything below, each child after its own descendants and the children in order: the order in which a move
+    // reaches them. Listed at the first move, since walking the tree down waits on memory at every step.
+    std::unique_ptr<std::vector<Transform*>> descendants;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "packages/spline/Spline.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Lists.h"
 
@@ -129,9 +130,17 @@ Spline::Sample Spline::SampleAt(float distance) {
     return {Lerp(a.position, b.position, place - index), Lerp(a.heading, b.heading, place - index)};
 }
 
+Quat Spline::LookAlong(Vec3 heading) {
+    if (std::memcmp(&heading, &lastHeading, sizeof(Vec3)) != 0) {
+        lastHeading = heading;
+        lastLook = Quat::LookRotation(heading);
+    }
+    return lastLook;
+}
+
 Pose Spline::PoseAt(float distance) {
     const Sample sample = SampleAt(distance);
-    return {transform().ToWorldPoint(sample.position), transform().Rotation() * Quat::LookRotation(sample.heading)};
+    return {transform().ToWorldPoint(sample.position), transform().Rotation() * LookAlong(sample.heading)};
 }
 
 }  // namespace spline

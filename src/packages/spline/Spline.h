@@ -49,11 +49,16 @@ private:
     std::vector<Sample> Trace() const;
     void Resample(const std::vector<Sample>& trace);
     Sample SampleAt(float distance);
+    // Facing along a heading in local space.
+    engine::Quat LookAlong(engine::Vec3 heading);
 
     std::vector<std::unique_ptr<ControlPoint>> points;
     std::vector<Sample> samples;  // evenly spaced, so that a lookup needs no search
     float length = 0;
     bool dirty = false;
+    // Vehicles on a straight stretch ask for the same heading, to the bit, frame after frame.
+    engine::Vec3 lastHeading;
+    engine::Quat lastLook = engine::Quat::LookRotation(lastHeading);
 };
 
 }  // namespace spline

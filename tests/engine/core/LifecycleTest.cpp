@@ -239,6 +239,70 @@ TEST(Transform, AWorldMatrixIsTheProductOfTheLocalOnesToTheBit) {
     }
 }
 
+// Notes its object's name when told of a move.
+class NamedWatcher final : public TransformWatcher {
+public:
+    explicit NamedWatcher(Object& object) : object(object) { object.transform().AddWatcher(this); }
+    NamedWatcher(const NamedWatcher&) = delete;
+    ~NamedWatcher() { object.transform().RemoveWatcher(this); }
+    void OnTransformChanged() override { calls.push_back(object.Name()); }
+
+private:
+    Object& object;
+};
+
+// A move tells each watcher below whose pose has been read since, each after those below it, in the children's order,
+// however the tree has been reshaped since the last move.
+TEST(Transform, AMoveReachesTheTreeBelowAsItIsNow) {
+    Object& car = Object::Create("car");
+    Object& body = car.AddChild("body");
+    Object& door = body.AddChild("door", {1, 0, 0});
+    Object& wheel = car.AddChild("wheel", {0, 0, 2});
+    Object& lamp = car.AddChild("lamp");
+    std::vector<std::unique_ptr<NamedWatcher>> watchers;
+    for (Object* object : {&body, &door, &wheel, &lamp}) watchers.push_back(std::make_unique<NamedWatcher>(*object));
+    const auto move = [&](float x) {
+        car.transform().SetLocalPosition({x, 0, 0});
+        return TakeCalls();
+    };
+
+    EXPECT_EQ(move(1), "door body wheel lamp");
+    EXPECT_EQ(move(2), "");
+    door.transform().Position();
+    wheel.transform().Position();
+    // Reading the door's pose brings its parent's up to date too.
+    EXPECT_EQ(move(3), "door body wheel");
+
+    const auto readAll = [&] {
+        for (Object* object : {&body, &door, &wheel, &lamp}) object->transform().Position();
+    };
+    readAll();
+    lamp.SetSiblingIndex(0);
+    readAll();
+    EXPECT_EQ(move(4), "lamp door body wheel");
+    door.SetParent(wheel, Keep::LocalPose);
+    EXPECT_EQ(TakeCalls(), "door");
+    readAll();
+    EXPECT_EQ(move(5), "lamp body door wheel");
+    EXPECT_EQ(door.transform().Position(), (Vec3{6, 0, 2}));
+    Object& mirror = body.AddChild("mirror");
+    watchers.push_back(std::make_unique<NamedWatcher>(mirror));
+    readAll();
+    mirror.transform().Position();
+    EXPECT_EQ(move(6), "lamp mirror body door wheel");
+    EXPECT_EQ(mirror.transform().Position(), (Vec3{6, 0, 0}));
+    lamp.SetParent(nullptr);
+    EXPECT_EQ(TakeCalls(), "lamp");
+    readAll();
+    mirror.transform().Position();
+    EXPECT_EQ(move(7), "mirror body door wheel");
+    watchers.erase(watchers.begin() + 1, watchers.begin() + 3);
+    wheel.Destroy();
+    RunFrames();
+    for (Object* object : {&body, &mirror, &lamp}) object->transform().Position();
+    EXPECT_EQ(move(8), "mirror body");
+}
+
 TEST(Event, RaisesASnapshotAndForgetsDeadOwners) {
     Event<int> event;
     Tracked first, second;
