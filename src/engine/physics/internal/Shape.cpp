@@ -58,11 +58,14 @@ bool Shape::UpdateVolume() {
     const Vec3 scale = transform.WorldScale();
     const Pose pose = transform.WorldPose();
     // By their bits: a zero's sign would carry into the volume. Until the collider is reshaped, its geometry depends on
-    // the scale alone.
+    // the scale alone. Position and rotation are compared apart, each as it was just written, which reads faster.
     const bool sameSize = placed && SameBits(scale, placedScale);
-    if (sameSize && SameBits(pose, placedPose)) return false;
+    if (sameSize && SameBits(pose.position, placedPose.position) && SameBits(pose.rotation, placedPose.rotation)) {
+        return false;
+    }
     placed = true;
-    placedPose = pose;
+    placedPose.position = pose.position;
+    placedPose.rotation = pose.rotation;
     placedScale = scale;
 
     const btMatrix3x3 basisBefore = volume.pose.getBasis();

@@ -36,19 +36,22 @@ public:
     bool Meets(const Shape& other) const;
 
     Collider& collider;
+    // A search for a trigger's neighbours reads these of every shape that it comes across, so they lie together and
+    // just before the kind of volume.
     bool trigger = false;
     // A character controller sets off triggers although it has no body.
     bool walker = false;
+    bool awaitsRebuild = false, awaitsMove = false;
+    int layer = 0;
+    Body* body = nullptr;
+    std::uint64_t visit = 0;
+    LayerMask meets = 0, excludes = 0;
+    Volume volume;
+    LayerMask includes = 0;
 
     bool active = false;
     // Counts activations, so that a report can tell that it comes too late.
     std::uint32_t activation = 0;
-    bool awaitsRebuild = false, awaitsMove = false, awaitsTriggerPass = false;
-
-    Body* body = nullptr;
-    int layer = 0;
-    LayerMask meets = 0, excludes = 0, includes = 0;
-    Volume volume;
     Aabb bounds;
     // What the volume was last placed from.
     Pose placedPose{};
@@ -59,11 +62,12 @@ public:
     btDbvtNode* leaf = nullptr;
     int tree = 0;
     Aabb roomyBounds;
-    bool needsNeighbours = false;
-    std::vector<TriggerPair*> pairs;
-    std::uint64_t visit = 0;
+
+    // The trigger pass reads these for each of its pairs, so they lie together.
+    bool awaitsTriggerPass = false, needsNeighbours = false;
     // No point of it has moved further than this, all told.
     double travelled = 0;
+    std::vector<TriggerPair*> pairs;
 
     std::unique_ptr<btCollisionShape> solid;
     Vec3 solidScale{};
