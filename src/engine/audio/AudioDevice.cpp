@@ -5,6 +5,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -16,9 +17,10 @@ constexpr float Headroom = 0.7f;
 // A voice that is no longer presented ramps to silence before it is stopped, or it would click.
 constexpr int FadeFrames = 2;
 
+// A channel does not keep its clip: a song let go by the game goes as soon as the last channel that plays it does.
 struct Channel {
     ALuint source = 0;
-    std::shared_ptr<AudioClip> clip;
+    ALuint buffer = 0;
     int framesUnheard = 0;
 };
 
@@ -64,8 +66,8 @@ void Sound(const AudibleVoice& voice) {
     alSource3f(channel.source, AL_POSITION, voice.pan, 0, -1);
     alSourcei(channel.source, AL_LOOPING, voice.loop);
     if (!isNew) return;
-    channel.clip = voice.clip;
-    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(BufferOf(voice.clip)));
+    channel.buffer = BufferOf(voice.clip);
+    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(channel.buffer));
     alSourcef(channel.source, AL_SEC_OFFSET, voice.time);
     alSourcePlay(channel.source);
 }
@@ -77,9 +79,14 @@ void ReleaseSilent() {
         if (channel.framesUnheard > FadeFrames) alDeleteSources(1, &channel.source);
         return channel.framesUnheard > FadeFrames;
     });
-    std::erase_if(buffers, [](const auto& entry) {
-        if (entry.first.expired()) alDeleteBuffers(1, &entry.second);
-        return entry.first.expired();
+    // A source holds on to its buffer until it is deleted itself.
+    const auto playing = [](ALuint buffer) {
+        return std::ranges::any_of(channels, [&](const auto& entry) { return entry.second.buffer == buffer; });
+    };
+    std::erase_if(buffers, [&](const auto& entry) {
+        const bool unused = entry.first.expired() && !playing(entry.second);
+        if (unused) alDeleteBuffers(1, &entry.second);
+        return unused;
     });
 }
 

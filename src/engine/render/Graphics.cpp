@@ -253,7 +253,10 @@ PixelBuffer Pipeline::Capture(const SceneView& view, PixelSize size) {
 }
 
 bool Pipeline::PrepareOne() {
-    if (preparations.empty()) return false;
+    if (preparations.empty()) {
+        device.programs.LetCompilerGo();
+        return false;
+    }
     preparations.back()();
     preparations.pop_back();
     return true;

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
+#include "engine/storage/Resources.h"
 
 namespace engine {
 namespace {
@@ -51,6 +52,8 @@ void Replace(Entry next) {
     Guarded(nullptr, [&] { activeScene.builder(scene); });
     detail::Lifecycle::FinishScene();
     Guarded(nullptr, [] { Scenes::OnLoaded.Raise(); });
+    // What the old scene alone used goes now that the new one holds what it shares with it.
+    Resources::ReleaseUnused();
     GiveBackFreedPages();
 }
 

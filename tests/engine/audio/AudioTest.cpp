@@ -109,6 +109,17 @@ TEST_F(Audio, AnEngineClimbsWithTheRevsAndHardensUnderLoad) {
     EXPECT_LT(Listen().Level(), 1e-4f);
 }
 
+// A song weighs megabytes: the device keeps no clip that the game has let go, even while its sound fades out.
+TEST_F(Audio, TheDeviceKeepsNoClipThatTheGameHasLetGo) {
+    const std::weak_ptr<AudioClip> clip = source.clip;
+    source.Play();
+    EXPECT_GT(Listen().Level(), 0.1f);
+    source.Stop();
+    source.clip = nullptr;
+    EXPECT_TRUE(clip.expired());
+    EXPECT_LT(Listen().Level(), 1e-4f);
+}
+
 // A long clip is made in the background and then kept by the device alone; whoever reads it later gets it made again.
 TEST_F(Audio, ALongClipThatTheDeviceHoldsStillReadsTheSame) {
     const auto clip = std::make_shared<AudioClip>("long tone", 10, [](synth::Wave& wave) {

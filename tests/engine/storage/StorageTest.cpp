@@ -7,11 +7,13 @@
 #include <filesystem>
 
 #include "engine/core/App.h"
+#include "engine/core/Component.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Assets.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Loader.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/Resources.h"
 #include "engine/storage/Scenes.h"
 #include "support/Harness.h"
 
@@ -39,6 +41,11 @@ struct Node : Asset {
     void Fields(Archive& a) override { a("next", next)("size", size); }
 };
 struct Leaf : Node {};
+
+// Holds shared things for the scene that it is in.
+struct Holder : Component {
+    std::vector<std::shared_ptr<int>> things;
+};
 
 std::string InData(const std::string& name) {
     return Files::dataFolder + '/' + name;
@@ -191,4 +198,26 @@ TEST(Loader, AnInstanceNeverArrivesInTheNextScene) {
     RunFrames();
     EXPECT_EQ(handle.Status(), LoadStatus::Failed);
     EXPECT_EQ(ObjectCount(), 0);
+}
+
+// The cache lets go of what only the old scene used once the next one is built, and what both use is not made again.
+TEST(Scenes, AChangeKeepsWhatTheNextSceneSharesAndLetsGoOfTheRest) {
+    int made = 0;
+    for (const char* key : {"shared", "old only"}) {
+        Resources::Register<int>(key, [&made] { return std::make_shared<int>(++made); });
+    }
+    const auto holding = [](std::vector<std::string> keys) {
+        return [keys](Scene& scene) {
+            for (const std::string& key : keys)
+                scene.Add("Holder").Add<Holder>().things.push_back(Resources::Get<int>(key));
+        };
+    };
+    Scenes::Open(holding({"shared", "old only"}));
+    RunFrames();
+    const std::weak_ptr<int> shared = Resources::Get<int>("shared"), oldOnly = Resources::Get<int>("old only");
+    Scenes::Open(holding({"shared"}));
+    RunFrames(2);
+    EXPECT_EQ(shared.lock(), Resources::Get<int>("shared"));
+    EXPECT_TRUE(oldOnly.expired());
+    EXPECT_EQ(made, 2);
 }

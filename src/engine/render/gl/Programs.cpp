@@ -1,5 +1,7 @@
 #include "engine/render/gl/Programs.h"
 
+#include <utility>
+
 #include "engine/core/FatalError.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
@@ -93,10 +95,18 @@ void Programs::Link(Linked& linked, Program program, unsigned features) {
 void Programs::Use(Program program, unsigned features, std::span<const Vec4> values) {
     const auto [entry, isNew] = programs.try_emplace({program, features});
     Linked& linked = entry->second;
-    if (isNew) Link(linked, program, features);
+    if (isNew) {
+        Link(linked, program, features);
+        // Setting the compiler up again costs a late program a few milliseconds, and spares megabytes all along.
+        if (!keepsCompiler) glReleaseShaderCompiler();
+    }
     if (current != &linked) glUseProgram(linked.name);
     current = &linked;
     glUniform4fv(linked.valuesLocation, static_cast<GLsizei>(values.size()), &values.front().x);
+}
+
+void Programs::LetCompilerGo() {
+    if (std::exchange(keepsCompiler, false)) glReleaseShaderCompiler();
 }
 
 }  // namespace engine::gl

@@ -39,6 +39,9 @@ class Programs {
 public:
     // Selects the program and sets its `values`. A program that does not build is logged once and draws nothing.
     void Use(Program program, unsigned features, std::span<const Vec4> values);
+    // For when the programs that the game is known to need are built: from then on the driver's compiler keeps its
+    // caches only while it builds.
+    void LetCompilerGo();
 
 private:
     struct Linked {
@@ -50,6 +53,7 @@ private:
 
     std::map<std::pair<Program, unsigned>, Linked> programs;
     const Linked* current = nullptr;
+    bool keepsCompiler = true;
 };
 
 }  // namespace engine::gl
