@@ -47,11 +47,11 @@ void SpawnFocus::OnUpdate() {
     Reweigh(*traffic);
 }
 
-void SpawnFocus::FitRing(TrafficManager& traffic) const {
+void SpawnFocus::FitRing(TrafficManager& traffic) {
     const Ref<TrafficSensor>& sphere = traffic.managingPlayer->trafficSensor;
     if (!sphere) return;
     const Vec3 centre = sphere->transform().Position();
-    std::vector<float> distances;
+    distances.clear();
     for (const Lane& lane : lanes) {
         for (const Probe& probe : lane.probes) distances.push_back(Distance(probe.position, centre));
     }

@@ -44,12 +44,13 @@ private:
         float radius = 0;
     };
 
-    void FitRing(Dorvu::TrafficManager& traffic) const;
+    void FitRing(Dorvu::TrafficManager& traffic);
     void Reweigh(const Dorvu::TrafficManager& traffic);
     float Weight(const Probe& probe, const engine::Transform& player) const;
 
     std::vector<Lane> lanes;
-    float sinceReweighed = 0;  // s
+    float sinceReweighed = 0;      // s
+    std::vector<float> distances;  // of every probe from the player, kept from one fit to the next
 };
 
 }  // namespace content

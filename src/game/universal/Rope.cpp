@@ -56,21 +56,43 @@ void Rope::SimulateRope(float deltaTime) {
             segment.currentPosition += velocity + fall * massCurve.Evaluate(InverseLerp(0, Count(ropeSegments) - 1, i));
         }
     }
+    if (!collisions) return ApplyConstraintPasses();
     for (int pass = 0; pass < constraintIterations; ++pass) {
         ApplyConstraints();
-        if (!collisions) continue;
         ApplyCollisions();
         ApplySelfCollisions();
     }
 }
 
+void Rope::ReadPins() {
+    pinned.resize(ropeSegments.size());
+    for (int i = 0; i < Count(ropeSegments); ++i) pinned[i] = PinOf(ropeSegments[i]) != nullptr;
+}
+
+void Rope::Constrain(int index) {
+    RopeSegment &a = ropeSegments[index], &b = ropeSegments[index + 1];
+    const Vec3 between = a.currentPosition - b.currentPosition;
+    const Vec3 change = between.Normalized() * (between.Length() - segmentLength) * stiffness;
+    if (!pinned[index]) a.currentPosition -= change * 0.5f;
+    if (!pinned[index + 1]) b.currentPosition += pinned[index] ? change : change * 0.5f;
+}
+
 void Rope::ApplyConstraints() {
-    for (int i = 0; i + 1 < Count(ropeSegments); ++i) {
-        RopeSegment &a = ropeSegments[i], &b = ropeSegments[i + 1];
-        const Vec3 between = a.currentPosition - b.currentPosition;
-        const Vec3 change = between.Normalized() * (between.Length() - segmentLength) * stiffness;
-        if (!PinOf(a)) a.currentPosition -= change * 0.5f;
-        if (!PinOf(b)) b.currentPosition += PinOf(a) ? change : change * 0.5f;
+    ReadPins();
+    for (int i = 0; i + 1 < Count(ropeSegments); ++i) Constrain(i);
+}
+
+// A pass moves the segments one after another, and the next pass needs of them only those up to one ahead of where it
+// is. So the passes run together, each two segments behind the one before: the same sums on the same values, but with
+// several chains of them under way at once instead of one long chain.
+void Rope::ApplyConstraintPasses() {
+    constexpr int Lag = 2;
+    ReadPins();
+    const int links = Count(ropeSegments) - 1;
+    for (int turn = 0; turn < links + Lag * (constraintIterations - 1); ++turn) {
+        for (int pass = 0; pass < constraintIterations && turn - Lag * pass >= 0; ++pass) {
+            if (turn - Lag * pass < links) Constrain(turn - Lag * pass);
+        }
     }
 }
 

@@ -79,6 +79,12 @@ protected:
 
 private:
     engine::Vec3 Separation(engine::Vec3 away) const;
+    void ReadPins();
+    // Brings segment `index` and the next back to their length.
+    void Constrain(int index);
+    void ApplyConstraintPasses();
+
+    std::vector<char> pinned;  // for each segment, whether a pin holds it
 };
 
 ENUM_NAMES(Rope::RopeInterpolation, None, Interpolate)

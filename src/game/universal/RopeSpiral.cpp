@@ -41,21 +41,27 @@ const std::vector<Vec3>& RopeSpiral::GetSpiralCablePositions() {
     const Object* anchor = ropeSegments.empty() ? nullptr : PinOf(ropeSegments[0]);
     const Vec3 shift = anchor ? anchor->transform().Position() - GetSegmentPosition(0) : Vec3{};
 
+    // The turns of all segments come first: each is a long chain of sums, and none waits for another.
+    const int links = std::max(Count(ropeSegments) - 1, 0);
+    turns.resize(links);
+    Vec3 start = links == 0 ? Vec3{} : GetSegmentPosition(0);
+    for (int i = 0; i < links; ++i) {
+        const Vec3 end = GetSegmentPosition(i + 1), along = end - start;
+        turns[i] = {start + shift, along.Length(), Quat::LookRotation(along.Normalized())};
+        start = end;
+    }
+
     // Every frame, for every point of every cable: the turn is done four lanes at a time, to the same bits.
     const std::vector<CoilStep>& steps = Coil();
-    points.resize(ropeSegments.size() < 2 ? 0 : steps.size() * (ropeSegments.size() - 1));
+    points.resize(steps.size() * links);
     Vec3* point = points.data();
-    Vec3 start = ropeSegments.size() < 2 ? Vec3{} : GetSegmentPosition(0);
-    for (int i = 0; i + 1 < Count(ropeSegments); ++i) {
-        const Vec3 end = GetSegmentPosition(i + 1), along = end - start;
-        const Quat facing = Quat::LookRotation(along.Normalized());
-        const lanes::Lanes axis = lanes::Load(facing), w = lanes::Splat(facing.w);
-        const lanes::Lanes origin = lanes::Load(start + shift);
-        const float length = along.Length();
+    for (const SegmentTurn& turn : turns) {
+        const lanes::Lanes axis = lanes::Load(turn.facing), w = lanes::Splat(turn.facing.w);
+        const lanes::Lanes origin = lanes::Load(turn.origin);
         for (const CoilStep& step : steps) {
-            *point++ = lanes::ToVec3(origin + lanes::Turn(axis, w, lanes::Lanes{step.x, step.y, step.share * length}));
+            *point++ =
+                lanes::ToVec3(origin + lanes::Turn(axis, w, lanes::Lanes{step.x, step.y, step.share * turn.length}));
         }
-        start = end;
     }
     return points;
 }

@@ -35,10 +35,18 @@ private:
         float x, y, share;  // m across, and the share of the segment's length along it
     };
 
+    // Where a segment's coil starts, how long it is, and which way it faces.
+    struct SegmentTurn {
+        engine::Vec3 origin;
+        float length = 0;  // m
+        engine::Quat facing;
+    };
+
     const std::vector<CoilStep>& Coil();
 
     engine::Ref<engine::LineRenderer> lineRenderer;
     std::vector<engine::Vec3> points;
+    std::vector<SegmentTurn> turns;
     // The same for every segment, so it is made again only when the settings change.
     std::vector<CoilStep> coil;
     int coilTurns = 0, coilPoints = 0;

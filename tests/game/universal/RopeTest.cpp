@@ -58,6 +58,29 @@ TEST(Rope, SagsBetweenTwoPinsUntilItLiesOnSomething) {
     EXPECT_NEAR(lowestPoint(true), -0.6f, 0.02f);
 }
 
+// Without collisions the passes are run together; with them each pass waits for the one before, and a radius of 0
+// pushes nothing. The two must hang alike to the bit.
+TEST(Rope, PassesRunTogetherHangAsPassesInTurn) {
+    Object &left = Object::Create("Left"), &right = left.AddChild("Right", {2.5f, 0.4f, 0.3f});
+    const auto hang = [&](bool collisions) -> Rope& {
+        auto& rope = left.Add<Rope>();
+        rope.segmentCount = 9;
+        rope.constraintIterations = 5;
+        rope.stiffness = 0.8f;
+        rope.collisions = collisions;
+        rope.collisionRadius = 0;
+        rope.connections = {{left, 0}, {right, 0.75f}};
+        return rope;
+    };
+    Rope &together = hang(false), &inTurn = hang(true);
+    for (int frame = 0; frame < 90; ++frame) {
+        right.transform().SetLocalPosition({2.5f + std::sin(frame * 0.1f), 0.4f, 0.3f});
+        RunFrames();
+    }
+    ASSERT_EQ(together.ropeSegments.size(), 9u);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(together.GetSegmentPosition(i), inTurn.GetSegmentPosition(i)) << i;
+}
+
 TEST(RopeSpiral, CoilsFromItsPinWhereverThatIs) {
     Object& pin = Object::Create("Pin");
     auto& line = pin.Add<LineRenderer>();

@@ -6,6 +6,7 @@
 #include "content/screens/classic/SettingsScreen.h"
 #include "content/screens/classic/Widgets.h"
 #include "content/screens/missions/HudParts.h"
+#include "engine/core/Lists.h"
 #include "engine/ui/Layout.h"
 #include "game/classic/core/notifications/GameNotificationManager.h"
 #include "game/classic/core/notifications/NotificationItem.h"
@@ -46,20 +47,34 @@ public:
         toasts->SetAnchoredPosition({Across(width), -LaneTop});
         toasts->SetSize(ui::Axis::X, width);
         int open = 0;
-        for (const Ref<Object>& child : toasts->object().Children()) {
-            const auto toast = child->Get<GameNotificationItem>();
+        for (const Ref<GameNotificationItem>& toast : Toasts()) {
             if (!toast) continue;
             // One that opened before the lane was measured, or that overshoots as it opens, keeps to it too.
             toast->maxWidth = width;
             if (toast->layoutElement->PreferredWidth() > width) toast->layoutElement->SetPreferredWidth(width);
-            auto& message = ui::RectTransform::Of(toast->messageText->object());
+            auto& message = toast->messageText->rect();
             if (message.Width() != width - ToastMessageInset) message.SetSize(ui::Axis::X, width - ToastMessageInset);
-            open += child->IsActiveSelf() ? 1 : 0;
+            open += toast->object().IsActiveSelf() ? 1 : 0;
         }
         PlaceMissionToast(std::min(MissionToastWidth, room), open);
     }
 
 private:
+    // The toasts among the lane's children, in their order. The pool adds a child now and then, and only then are
+    // they looked for again.
+    const std::vector<Ref<GameNotificationItem>>& Toasts() {
+        const Object& lane = toasts->object();
+        bool same = Count(children) == lane.ChildCount();
+        for (int i = 0; same && i < lane.ChildCount(); ++i) same = children[i].Get() == &lane.Child(i);
+        if (same) return found;
+        children = lane.Children();
+        found.clear();
+        for (const Ref<Object>& child : children) {
+            if (const auto toast = child->Get<GameNotificationItem>()) found.push_back(toast);
+        }
+        return found;
+    }
+
     // While the driving controls are away, as under an event's result, the corner over the wallets is free.
     void PlaceMissionToast(float width, int open) const {
         missionToast->SetSize(ui::Axis::X, width);
@@ -76,6 +91,9 @@ private:
         const float middle = safe->Width() / 2;
         return std::clamp(middle, LaneLeft + width / 2, safe->Width() - LaneRight - width / 2) - middle;
     }
+
+    std::vector<Ref<Object>> children;
+    std::vector<Ref<GameNotificationItem>> found;
 };
 
 kit::ButtonNode InTopRow(kit::ButtonNode button, int place) {

@@ -1,6 +1,7 @@
 #include "game/missions/hud/MiniMapUI.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/App.h"
 #include "engine/core/Lists.h"
@@ -100,6 +101,7 @@ int MiniMapUI::AddMipMapObj(SpritePtr minimapSprite, SpritePtr d3Cursor, Color c
     icon.marketImage->sprite = markSprite;
     icon.Market(false);
 
+    icon.placedAt.reset();
     icon.id = ++idCounter;
     icon.d3CursorImage = std::move(d3Cursor);
     icon.objTransform = shown;
@@ -144,8 +146,8 @@ Vec2 MiniMapUI::GetUIPos(const Transform& obj) const {
 void MiniMapUI::OnLateUpdate() {
     if (!start || !mineUI) return;
     mapImage->transform().SetLocalScale(Vec3::One * zoom);
-    for (const auto& icon : mapsObj) icon->rectTrans->SetAnchoredPosition(GetUIPos(*icon->objTransform));
-    mineUI->rectTrans->SetAnchoredPosition(GetUIPos(*mineUI->objTransform));
+    for (const auto& icon : mapsObj) Place(*icon);
+    Place(*mineUI);
 
     const float heading = mineUI->objTransform->Euler().y;
     if (mapIsMini) {
@@ -158,6 +160,14 @@ void MiniMapUI::OnLateUpdate() {
     } else {
         D3Cursor->object().SetActive(false);
     }
+}
+
+// Most of what the map shows stands still, and an icon placed again where it is would change nothing.
+void MiniMapUI::Place(MiniMapUIObj& icon) const {
+    const Vec2 place = GetUIPos(*icon.objTransform);
+    if (icon.placedAt && std::memcmp(&*icon.placedAt, &place, sizeof place) == 0) return;
+    icon.rectTrans->SetAnchoredPosition(place);
+    icon.placedAt = place;
 }
 
 void MiniMapUI::FollowPlayer(float heading) const {

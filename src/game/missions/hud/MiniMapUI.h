@@ -1,6 +1,8 @@
 // The map: small and turning with the player, or full and north up. A tapped icon is pointed to on the screen.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
@@ -21,6 +23,12 @@ public:
     engine::Ref<engine::ui::Image> marketImage;  // the ring of the selection
 
     void Market(bool active) const;
+
+private:
+    friend class MiniMapUI;
+
+    // Where the map last placed it, to the bit; none before its first placing.
+    std::optional<engine::Vec2> placedAt;
 };
 
 // Measures the drag on the full map.
@@ -89,6 +97,7 @@ public:
 
 private:
     void SetMini(bool mini);
+    void Place(MiniMapUIObj& icon) const;
     void FollowPlayer(float heading) const;
     void FollowDrag(float heading) const;
 

@@ -49,7 +49,10 @@ void TrafficVehicleAI::OnPhysicsStep() {
 void TrafficVehicleAI::OnUpdate() {
     const bool paused = Manager().enablePause;
     const bool drives = !aiConfig.isStatic && !aiConfig.isTrailer;
-    if (drives && splineController && !aiState.crashed) splineController->SetEnabled(!paused);
+    // Most frames find it as it should be.
+    if (drives && splineController && !aiState.crashed && splineController->IsEnabled() == paused) {
+        splineController->SetEnabled(!paused);
+    }
     if (paused) return;
 
     updateTime += Time::Delta();

@@ -17,8 +17,11 @@ using namespace engine;
 namespace Dorvu {
 namespace {
 
+// Most ticks find the lamps as they should be.
 void Switch(const AILights::Lamps& lamps, bool on) {
-    for (const auto& lamp : lamps) lamp->SetEnabled(on);
+    for (const auto& lamp : lamps) {
+        if (lamp->IsEnabled() != on) lamp->SetEnabled(on);
+    }
 }
 
 void Toggle(const AILights::Lamps& lamps) {
