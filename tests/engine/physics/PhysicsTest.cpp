@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -87,6 +88,40 @@ TEST(Physics, AFallingBodyReportsItsLandingRestsAndFallsOnWhenTheGroundGoes) {
     ground.object().Destroy();
     RunFor(1);
     EXPECT_LT(crate.Position().y, -3);
+}
+
+// A pallet on four feet, put down a hair above a flat street mesh.
+TEST(Physics, APalletPutDownOnAFlatMeshSleepsSoonAndStaysAsleep) {
+    const Vec3 corners[] = {{-20, 0.12f, -20}, {20, 0.12f, -20}, {20, 0.12f, 20}, {-20, 0.12f, 20}};
+    const std::uint32_t indices[] = {0, 2, 1, 0, 3, 2};
+    Place("Street", {}).Add<MeshCollider>(std::make_shared<CollisionMesh>(corners, indices));
+    constexpr float FootOut = 0.49f;
+    std::vector<Ref<Rigidbody>> pallets;
+    for (const Vec3 at : {Vec3{0, 0.14f, 0}, Vec3{-7.5f, 0.14f, -10}, Vec3{12.5f, 0.14f, 6.5f}, Vec3{3, 0.14f, -16}}) {
+        Object& pallet = Build("Pallet", [](Object& root) {
+            root.Add<Rigidbody>(220);
+            root.Add<BoxCollider>(Vec3{1.1f, 1, 1.1f}, Vec3{0, 0.68f, 0});
+            Object& feet = root.AddChild("Feet");
+            for (const float x : {-FootOut, FootOut}) {
+                for (const float z : {-FootOut, FootOut})
+                    feet.Add<BoxCollider>(Vec3{0.12f, 0.16f, 0.12f}, Vec3{x, 0.08f, z});
+            }
+        });
+        pallet.transform().SetPosition(at);
+        pallets.push_back(pallet.Get<Rigidbody>());
+    }
+    const auto allAsleep = [&] {
+        return std::ranges::all_of(pallets, [](auto& pallet) { return pallet->IsSleeping(); });
+    };
+    EXPECT_TRUE(RunUntil(allAsleep, 4));
+    RunFor(6);
+    EXPECT_TRUE(allAsleep());
+    for (const Ref<Rigidbody>& pallet : pallets) EXPECT_NEAR(pallet->Position().y, 0.12f, 0.002f);
+
+    // What lands on one wakes that one alone.
+    Crate({0.3f, 2, 0});
+    EXPECT_TRUE(RunUntil([&] { return !pallets[0]->IsSleeping(); }, 1));
+    EXPECT_TRUE(std::all_of(pallets.begin() + 1, pallets.end(), [](auto& pallet) { return pallet->IsSleeping(); }));
 }
 
 TEST(Physics, DragConstraintsTeleportsAndTheKinematicSwitch) {

@@ -14,6 +14,22 @@ namespace {
 constexpr float HullMargin = 0.01f;
 constexpr float ThinnestSolid = 0.001f;
 
+// The library looks for contacts between a part of a body and a mesh only while the part's box meets the mesh's box,
+// and forgets those it had as soon as they part. A flat floor's box is no thicker than the floor, so the foot of a box
+// at rest on it that rose by a hair lost its contacts, sank in before it found them again and was knocked about, and
+// the box never slept. The mesh's box reaches as far as contacts are kept.
+class MeshSolid final : public btScaledBvhTriangleMeshShape {
+public:
+    using btScaledBvhTriangleMeshShape::btScaledBvhTriangleMeshShape;
+
+    void getAabb(const btTransform& pose, btVector3& min, btVector3& max) const override {
+        btScaledBvhTriangleMeshShape::getAabb(pose, min, max);
+        const btVector3 reach(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+        min -= reach;
+        max += reach;
+    }
+};
+
 std::unique_ptr<btCollisionShape> MakeHull(const CollisionMesh& mesh, const btVector3& scale) {
     auto hull = std::make_unique<btConvexHullShape>();
     for (const Vec3 vertex : mesh.Vertices()) hull->addPoint(ToBullet(vertex) * scale, false);
@@ -97,7 +113,7 @@ void Shape::BuildSolid() {
     } else if (body) {
         solid = MakeHull(*static_cast<MeshCollider&>(collider).SharedMesh(), volume.extent);
     } else {
-        solid = std::make_unique<btScaledBvhTriangleMeshShape>(volume.triangles, volume.extent);
+        solid = std::make_unique<MeshSolid>(volume.triangles, volume.extent);
     }
 }
 
