@@ -40,7 +40,16 @@ int FaultCount() {
 class Lifecycle::FrameList {
 public:
     void Add(Component& component) {
-        joining.push_back({component, &component, component.wakeCount, component.callbackTraits.order});
+        joining.push_back({&component, component.wakeCount, component.callbackTraits.order});
+    }
+
+    // Before the component is freed, since the list holds it by its address alone.
+    void Forget(const Component& component) {
+        for (std::vector<Entry>* list : {&entries, &joining}) {
+            for (Entry& entry : *list) {
+                if (entry.component == &component) entry.component = nullptr;
+            }
+        }
     }
 
     void Run(void (Component::*callback)()) {
@@ -49,7 +58,7 @@ public:
         // The components lie all over the heap; asking for the next few early hides most of the wait for them.
         constexpr std::size_t Ahead = 4;
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (i + Ahead < entries.size()) __builtin_prefetch(entries[i + Ahead].address);
+            if (i + Ahead < entries.size()) __builtin_prefetch(entries[i + Ahead].component);
             const Entry& entry = entries[i];
             if (entry.IsCurrent()) {
                 Component& component = *entry.component;
@@ -63,8 +72,8 @@ public:
 
 private:
     struct Entry {
-        Ref<Component> component;
-        const void* address;  // only to be fetched ahead; followed through the Ref alone
+        // Null once freed. Held by its address rather than by a Ref, which would cost a wait for memory more.
+        Component* component;
         std::uint32_t wakeCount;
         int order;
 
@@ -74,7 +83,7 @@ private:
     void Admit() {
         for (Entry& entry : joining) {
             const auto place = std::ranges::upper_bound(entries, entry.order, {}, &Entry::order);
-            entries.insert(place, std::move(entry));
+            entries.insert(place, entry);
         }
         joining.clear();
     }
@@ -218,6 +227,12 @@ void Lifecycle::Enlist(Component& component) {
     if (component.callbackTraits.lateUpdates) lateUpdaters.Add(component);
 }
 
+void Lifecycle::Withdraw(const Component& component) {
+    if (component.callbackTraits.stepsPhysics) steppers.Forget(component);
+    if (component.callbackTraits.updates) updaters.Forget(component);
+    if (component.callbackTraits.lateUpdates) lateUpdaters.Forget(component);
+}
+
 void Lifecycle::Broadcast(Object& object, const std::function<void(Component&)>& callback) {
     const std::size_t count = object.components.size();
     for (std::size_t i = 0; i < count && object.active; ++i) {
@@ -308,6 +323,7 @@ void Lifecycle::Free(Object& object) {
     while (!object.components.empty()) {
         const std::unique_ptr<Component> component(object.components.back());
         object.components.pop_back();
+        Withdraw(*component);
         component->CutRefs();
     }
     delete &object;
@@ -320,6 +336,7 @@ void Lifecycle::DestroyDoomed() {
             Retire(*doomed);
             const std::unique_ptr<Component> component(doomed.Get());
             std::erase(component->host->components, component.get());
+            Withdraw(*component);
             component->CutRefs();
         }
         DestroyTrees(std::exchange(doomedObjects, {}));

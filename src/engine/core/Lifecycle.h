@@ -53,6 +53,8 @@ private:
     class FrameList;
 
     static void Enlist(Component& component);
+    // Takes a component that is about to be freed off the frame's lists.
+    static void Withdraw(const Component& component);
     static void RefreshFlags(Object& object, std::vector<Component*>& changed);
     static void SortByOrder(std::vector<Component*>& components);
     static bool SearchTree(const Object& object, Inactive inactive, Visitor visit, void* result);

@@ -70,11 +70,14 @@ Mat4 Offset(const Mat4& above, Vec3 position) {
          column[0] * Splat(position.x) + column[1] * Splat(position.y) + column[2] * Splat(position.z) + column[3]});
 }
 
-void ListBelow(const Object& object, std::vector<Transform*>& list) {
+template <class Below>
+void ListBelow(const Object& object, std::vector<Below>& list) {
     for (int i = 0; i < object.ChildCount(); ++i) {
         const Object& child = object.Child(i);
+        const std::size_t at = list.size();
+        list.push_back({&child.transform(), 0});
         ListBelow(child, list);
-        list.push_back(&child.transform());
+        list[at].end = static_cast<std::uint32_t>(list.size());
     }
 }
 
@@ -148,24 +151,33 @@ void Transform::Refresh() const {
     }
     ++world.version;
     stale = false;
+    // Reading this refreshed everything above, so the marks above stop at the first that is set already.
+    for (const Transform* above = parent; above && !above->freshBelow; above = above->parent) above->freshBelow = true;
 }
 
-// Everything below a stale transform is stale already, so the fresh ones below are told as a walk down the tree
-// would tell them, each after its descendants.
+// Everything below a stale transform is stale already, and so is everything below one with nothing fresh below. The
+// fresh ones are told as a walk down the tree would tell them, each after its descendants.
 void Transform::Invalidate() {
     if (std::exchange(stale, true)) return;
-    if (!owner.children.empty()) {
+    if (std::exchange(freshBelow, false)) {
         if (!descendants) {
-            descendants = std::make_unique<std::vector<Transform*>>();
+            descendants = std::make_unique<std::vector<Below>>();
             ListBelow(owner, *descendants);
         }
-        for (Transform* below : *descendants) {
-            if (below->stale) continue;
-            below->stale = true;
-            for (TransformWatcher* watcher : below->watchers) watcher->OnTransformChanged();
-        }
+        InvalidateBelow(descendants->data(), descendants->data() + descendants->size());
     }
     for (TransformWatcher* watcher : watchers) watcher->OnTransformChanged();
+}
+
+void Transform::InvalidateBelow(const Below* first, const Below* end) {
+    const Below* const list = descendants->data();
+    for (const Below* at = first; at != end; at = list + at->end) {
+        Transform& below = *at->transform;
+        if (below.stale) continue;
+        if (std::exchange(below.freshBelow, false)) InvalidateBelow(at + 1, list + at->end);
+        below.stale = true;
+        for (TransformWatcher* watcher : below.watchers) watcher->OnTransformChanged();
+    }
 }
 
 void Transform::ForgetDescendants() {

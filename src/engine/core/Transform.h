@@ -81,6 +81,10 @@ private:
         Vec3 scale = Vec3::One;
         std::uint32_t version = 0;
     };
+    struct Below {
+        Transform* transform;
+        std::uint32_t end;  // the index past its own descendants, which follow it
+    };
 
     explicit Transform(Object& owner) : owner(owner) {}
     const InWorld& Current() const {
@@ -89,6 +93,8 @@ private:
     }
     void Refresh() const;
     void Invalidate();
+    // The part [first, end) of the list below, whose ranges each hold a transform and its descendants.
+    void InvalidateBelow(const Below* first, const Below* end);
     // Its object gained, lost or reordered children: drops the lists below of this and of every transform above.
     void ForgetDescendants();
 
@@ -99,10 +105,12 @@ private:
     Vec3 localScale = Vec3::One;
     std::vector<TransformWatcher*> watchers;
     mutable bool stale = true;
+    // False while nothing below has been read since this last moved: everything there is stale already.
+    mutable bool freshBelow = false;
     mutable InWorld world;
-    // Everything below, each child after its own descendants and the children in order: the order in which a move
-    // reaches them. Listed at the first move, since walking the tree down waits on memory at every step.
-    std::unique_ptr<std::vector<Transform*>> descendants;
+    // Everything below, each transform followed by its own descendants and the children in order. Listed at the
+    // first move, since walking the tree down waits on memory at every step.
+    std::unique_ptr<std::vector<Below>> descendants;
 };
 
 }  // namespace engine

@@ -303,6 +303,37 @@ TEST(Transform, AMoveReachesTheTreeBelowAsItIsNow) {
     EXPECT_EQ(move(8), "mirror body");
 }
 
+// Moves of a part and of the whole in turn skip what has not been read since, and still reach every pose read, however
+// deep.
+TEST(Transform, MovesOfAPartAndOfTheWholeReachWhatWasReadSince) {
+    Object& car = Object::Create("car");
+    Object& body = car.AddChild("body");
+    Object& door = body.AddChild("door", {1, 0, 0});
+    Object& handle = door.AddChild("handle", {0, 1, 0});
+    Object& wheel = car.AddChild("wheel", {0, 0, 2});
+    std::vector<std::unique_ptr<NamedWatcher>> watchers;
+    for (Object* object : {&body, &door, &handle, &wheel}) watchers.push_back(std::make_unique<NamedWatcher>(*object));
+    const auto move = [&](Object& object, float x) {
+        object.transform().SetLocalPosition({x, 0, 0});
+        return TakeCalls();
+    };
+    TakeCalls();
+
+    EXPECT_EQ(handle.transform().Position(), (Vec3{1, 1, 0}));
+    EXPECT_EQ(move(body, 1), "handle door body");
+    // Watching a transform reads its pose.
+    EXPECT_EQ(move(car, 1), "wheel");
+    EXPECT_EQ(handle.transform().Position(), (Vec3{3, 1, 0}));
+    EXPECT_EQ(move(car, 2), "handle door body");
+    wheel.transform().Position();
+    EXPECT_EQ(move(car, 3), "wheel");
+    EXPECT_EQ(door.transform().Position(), (Vec3{5, 0, 0}));
+    EXPECT_EQ(move(body, 2), "door body");
+    EXPECT_EQ(move(car, 4), "");
+    EXPECT_EQ(handle.transform().Position(), (Vec3{7, 1, 0}));
+    EXPECT_EQ(wheel.transform().Position(), (Vec3{4, 0, 2}));
+}
+
 TEST(Event, RaisesASnapshotAndForgetsDeadOwners) {
     Event<int> event;
     Tracked first, second;
