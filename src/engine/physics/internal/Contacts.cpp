@@ -68,7 +68,7 @@ void Contacts::AfterSolving(const btPersistentManifold& manifold) {
 
 Contacts::Touch& Contacts::TouchOf(Shape& a, Shape& b) {
     // A step has one touch for each pair.
-    const auto isOf = [&](const Touch& touch) { return touch.a == &a.collider && touch.b == &b.collider; };
+    const auto isOf = [&](const Touch& touch) { return touch.shapeA == &a && touch.shapeB == &b; };
     if (lastTouch < touches.size() && isOf(touches[lastTouch])) return touches[lastTouch];
     const auto found = std::find_if(touches.rbegin(), touches.rend(), isOf);
     if (found != touches.rend()) {
@@ -77,6 +77,8 @@ Contacts::Touch& Contacts::TouchOf(Shape& a, Shape& b) {
     }
     lastTouch = touches.size();
     Touch& touch = touches.emplace_back(Touch{a.collider, b.collider, a.activation, b.activation});
+    touch.shapeA = &a;
+    touch.shapeB = &b;
     if (!spareLists.empty()) {
         touch.points = std::move(spareLists.back());
         spareLists.pop_back();

@@ -23,6 +23,9 @@ private:
         bool asleep = false;
         // Found again in the next step.
         bool lasted = false;
+        // While a step runs nothing is destroyed, so its points are matched to touches by these alone.
+        const Shape* shapeA = nullptr;
+        const Shape* shapeB = nullptr;
 
         bool IsSamePair(const Touch& other) const;
         bool IsCurrent() const;

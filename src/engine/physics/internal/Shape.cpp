@@ -93,8 +93,10 @@ bool Shape::UpdateVolume() {
     bounds = volume.Bounds();
 
     const btMatrix3x3 turn = (volume.pose.getBasis() - basisBefore).absolute();
-    travelled += volume.pose.getOrigin().distance(originBefore) + (turn * volume.extent).length() +
-                 volume.extent.distance(extentBefore) + std::abs(volume.radius - radiusBefore);
+    float moved = volume.pose.getOrigin().distance(originBefore) + (turn * volume.extent).length();
+    // A collider that kept its size would only add zeros.
+    if (!sameSize) moved = moved + volume.extent.distance(extentBefore) + std::abs(volume.radius - radiusBefore);
+    travelled += moved;
     return true;
 }
 

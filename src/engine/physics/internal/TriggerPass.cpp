@@ -136,8 +136,11 @@ void TriggerPass::Test(TriggerPair& pair) {
     float gap = 0;
     const bool overlapping =
         near && (room > 0 || (boxes ? BoxesOverlap(a.volume, b.volume, gap) : Overlap(a.volume, b.volume)));
-    const float apart = gap > 0 ? std::max(Slack(a, b), gap - Rounding(a.volume, b.volume)) : Slack(a, b);
-    pair.settledUntil = a.travelled + b.travelled + (room > 0 ? room : apart);
+    // Room for a ball settles it for as long as the room lasts; otherwise, for as long as they are surely apart.
+    const float settled = room > 0  ? room
+                          : gap > 0 ? std::max(Slack(a, b), gap - Rounding(a.volume, b.volume))
+                                    : Slack(a, b);
+    pair.settledUntil = a.travelled + b.travelled + settled;
     if (overlapping == pair.overlapping) return;
 
     pair.overlapping = overlapping;
