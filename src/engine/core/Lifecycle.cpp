@@ -52,17 +52,24 @@ public:
         }
     }
 
-    void Run(void (Component::*callback)()) {
+    // The callback is fixed for each list, so that calling it is a plain virtual call.
+    template <void (Component::*Callback)()>
+    void Run() {
         Admit();
         bool anyGone = false;
-        // The components lie all over the heap; asking for the next few early hides most of the wait for them.
+        // The components lie all over the heap; asking for the next few early hides most of the wait for them. Their
+        // flags may lie on the line after the one the object starts on.
         constexpr std::size_t Ahead = 4;
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (i + Ahead < entries.size()) __builtin_prefetch(entries[i + Ahead].component);
+            if (i + Ahead < entries.size()) {
+                const Component* next = entries[i + Ahead].component;
+                __builtin_prefetch(next);
+                if (next) __builtin_prefetch(&next->awake);
+            }
             const Entry& entry = entries[i];
             if (entry.IsCurrent()) {
                 Component& component = *entry.component;
-                Guard(&component, [&] { (component.*callback)(); });
+                Guard(&component, [&] { (component.*Callback)(); });
             } else {
                 anyGone = true;
             }
@@ -264,17 +271,17 @@ void Lifecycle::RunStarts() {
 
 void Lifecycle::RunPhysicsSteps() {
     RunStarts();
-    steppers.Run(&Component::OnPhysicsStep);
+    steppers.Run<&Component::OnPhysicsStep>();
 }
 
 void Lifecycle::RunUpdates() {
     RunStarts();
-    updaters.Run(&Component::OnUpdate);
+    updaters.Run<&Component::OnUpdate>();
 }
 
 void Lifecycle::RunLateUpdates() {
     RunStarts();
-    lateUpdaters.Run(&Component::OnLateUpdate);
+    lateUpdaters.Run<&Component::OnLateUpdate>();
 }
 
 void Lifecycle::Doom(Object& object) {

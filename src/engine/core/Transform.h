@@ -67,6 +67,12 @@ public:
     // Changes whenever this or an ancestor has been moved, so that caches can tell when they are stale. Never 0.
     std::uint32_t Version() const { return Current().version; }
 
+    // For a caller about to read the poses of many transforms: asks early for the memory that refreshing a stale one
+    // waits on first, its parent's.
+    void PrefetchParent() const {
+        if (parent) __builtin_prefetch(&parent->stale);
+    }
+
     // A watcher removes itself before it is destroyed.
     void AddWatcher(TransformWatcher* watcher);
     void RemoveWatcher(TransformWatcher* watcher);

@@ -20,9 +20,9 @@ Body* OwningBody(const Collider& collider) {
     return nullptr;
 }
 
-// How many shapes ahead of its turn a shape, its collider and its transform are asked for. Each needs an address that
-// the one before brought in.
-constexpr std::size_t ShapesAhead = 6, CollidersAhead = 4, TransformsAhead = 2;
+// How many shapes ahead of its turn a shape, its collider, its transform and that one's parent are asked for. Each
+// needs an address that the one before brought in.
+constexpr std::size_t ShapesAhead = 6, CollidersAhead = 4, TransformsAhead = 2, ParentsAhead = 1;
 
 template <class T>
 void Note(std::vector<T*>& list, T& item, bool& noted) {
@@ -184,6 +184,7 @@ void World::ApplyMoves(std::vector<Shape*>& shapes) {
         if (i + ShapesAhead < count) Prefetch(*shapes[i + ShapesAhead]);
         if (i + CollidersAhead < count) Prefetch(shapes[i + CollidersAhead]->collider);
         if (i + TransformsAhead < count) Prefetch(shapes[i + TransformsAhead]->collider.transform());
+        if (i + ParentsAhead < count) shapes[i + ParentsAhead]->collider.transform().PrefetchParent();
         Shape& shape = *shapes[i];
         shape.awaitsMove = false;
         ApplyMove(shape);
