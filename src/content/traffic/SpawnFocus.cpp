@@ -30,6 +30,7 @@ void SpawnFocus::OnStart() {
         for (int i = 0; i < count; ++i) {
             const Pose pose = road->spline->PoseAt(length * (i + 0.5f) / count);
             lane.probes.push_back({pose.position, pose.rotation * Vec3::Forward});
+            probePositions.push_back(pose.position);
             lane.centre += pose.position;
         }
         lane.centre /= static_cast<float>(count);
@@ -52,9 +53,7 @@ void SpawnFocus::FitRing(TrafficManager& traffic) {
     if (!sphere) return;
     const Vec3 centre = sphere->transform().Position();
     distances.clear();
-    for (const Lane& lane : lanes) {
-        for (const Probe& probe : lane.probes) distances.push_back(Distance(probe.position, centre));
-    }
+    for (const Vec3& probe : probePositions) distances.push_back(Distance(probe, centre));
     const int held = RoundToInt(laneInRing / ProbeSpacing);
     if (held >= Count(distances)) return;
     std::nth_element(distances.begin(), distances.begin() + held, distances.end());
@@ -65,14 +64,19 @@ void SpawnFocus::FitRing(TrafficManager& traffic) {
 void SpawnFocus::Reweigh(const TrafficManager& traffic) {
     const Transform& player = traffic.managingPlayer->transform();
     TrafficManager::FreePlaces free(traffic);
-    for (const Lane& lane : lanes) {
+    for (Lane& lane : lanes) {
         float weight = 0;
         if (free.MayContainAround(lane.centre, lane.radius)) {
             for (const Probe& probe : lane.probes) {
                 if (free.Contains(probe.position)) weight += Weight(probe, player);
             }
         }
-        lane.road->density = lane.densityPerProbe * weight;
+        // Most lanes lie outside the ring at every turn; nothing else sets a density once traffic runs, so a road
+        // whose density is as last written is left alone rather than fetched again.
+        const float density = lane.densityPerProbe * weight;
+        if (lane.written == density) continue;
+        lane.written = density;
+        lane.road->density = density;
     }
 }
 

@@ -1,6 +1,8 @@
 // Fits traffic's ring and a chunk's road densities to the player's way, so that vehicles are placed where they are met.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
@@ -42,6 +44,7 @@ private:
         // A sphere around all of its probes.
         engine::Vec3 centre;
         float radius = 0;
+        std::optional<float> written;  // the density last given to the road
     };
 
     void FitRing(Dorvu::TrafficManager& traffic);
@@ -49,8 +52,9 @@ private:
     float Weight(const Probe& probe, const engine::Transform& player) const;
 
     std::vector<Lane> lanes;
-    float sinceReweighed = 0;      // s
-    std::vector<float> distances;  // of every probe from the player, kept from one fit to the next
+    std::vector<engine::Vec3> probePositions;  // of every lane's probes, side by side for the fit
+    float sinceReweighed = 0;                  // s
+    std::vector<float> distances;              // of every probe from the player, kept from one fit to the next
 };
 
 }  // namespace content

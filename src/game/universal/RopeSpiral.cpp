@@ -18,7 +18,9 @@ void RopeSpiral::DrawRope() {
     if (ropeSegments.size() < 2) {
         Log::Error("Not enough control points to create a spiral cable.");
     } else if (lineRenderer) {
-        lineRenderer->points = GetSpiralCablePositions();
+        // The whole list is written anew each frame, so the line's old one serves as the next frame's.
+        GetSpiralCablePositions();
+        lineRenderer->points.swap(points);
     }
 }
 

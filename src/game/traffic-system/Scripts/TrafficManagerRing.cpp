@@ -80,12 +80,16 @@ Ref<TrafficRoad> TrafficManager::DrawRoad(VehicleCategory category) {
     const auto tickets = [&](const TrafficRoad& road) {
         return road.Admits(category) ? std::max(RoundToInt(road.density * TicketsPerDensity), 0) : 0;
     };
+    // Each road is looked at once: on a big map most of them lie far apart in memory.
+    const Roads& roads = *spawnableRoads;
+    std::vector<int> roadTickets;
+    roadTickets.reserve(roads.size());
     int total = 0;
-    for (const auto& road : *spawnableRoads) total += tickets(*road);
+    for (const auto& road : roads) total += roadTickets.emplace_back(tickets(*road));
     int drawn = Utils::systemRandom().Range(0, total);
-    for (const auto& road : *spawnableRoads) {
-        drawn -= tickets(*road);
-        if (drawn < 0) return road;
+    for (int i = 0; i < Count(roads); ++i) {
+        drawn -= roadTickets[i];
+        if (drawn < 0) return roads[i];
     }
     return nullptr;
 }
