@@ -182,8 +182,11 @@ void ChassisSolver::Solve() {
 }
 
 void ChassisSolver::SubStep() {
-    motion.velocity += velocityStep;
-    motion.angularVelocity += angularVelocityStep;
+    // On a copy, whose velocities can stay in registers: the motion is reached by reference, so any store to a corner
+    // might have changed it.
+    BodyMotion body = motion;
+    body.velocity += velocityStep;
+    body.angularVelocity += angularVelocityStep;
     vehicle.engine.Spin(subStep);
 
     ApplyClutch(clutchImpulse);
@@ -191,9 +194,9 @@ void ChassisSolver::SubStep() {
     for (Corner& corner : Corners()) {
         corner.spin += (corner.brakeImpulse - corner.forwardImpulse * corner.radius) * corner.mobility;
         if (!corner.grounded) continue;
-        Support(corner);
-        corner.forward.Apply(motion, corner.forwardImpulse);
-        corner.side.Apply(motion, corner.sideImpulse);
+        Support(corner, body);
+        corner.forward.Apply(body, corner.forwardImpulse);
+        corner.side.Apply(body, corner.sideImpulse);
     }
 
     if (ratio != 0) {
@@ -201,21 +204,23 @@ void ChassisSolver::SubStep() {
         SolveDifferentials();
     }
     for (Corner& corner : Corners()) {
-        Brake(corner);
-        if (corner.grounded) Grip(corner);
+        Brake(corner, body);
+        if (corner.grounded) Grip(corner, body);
     }
+    motion.velocity = body.velocity;
+    motion.angularVelocity = body.angularVelocity;
 }
 
-void ChassisSolver::Support(Corner& corner) {
-    const float closing = corner.groundVelocity.y - corner.normal.Speed(motion);
+void ChassisSolver::Support(Corner& corner, BodyMotion& body) {
+    const float closing = corner.groundVelocity.y - corner.normal.Speed(body);
     const float impulse = std::max(0.0f, corner.springImpulse + corner.damping * closing);
-    corner.normal.Apply(motion, impulse);
+    corner.normal.Apply(body, impulse);
     corner.supportSum += impulse;
 }
 
-void ChassisSolver::Grip(Corner& corner) {
-    const float rolling = corner.forward.Speed(motion) - corner.groundVelocity.z;
-    const Vec2 sliding{corner.side.Speed(motion) - corner.groundVelocity.x, rolling - corner.spin * corner.radius};
+void ChassisSolver::Grip(Corner& corner, BodyMotion& body) {
+    const float rolling = corner.forward.Speed(body) - corner.groundVelocity.z;
+    const Vec2 sliding{corner.side.Speed(body) - corner.groundVelocity.x, rolling - corner.spin * corner.radius};
     const Vec2 stiffness = corner.stiffness;
     const float weightedSliding = std::max(Scale(sliding, stiffness).Length(), StandingSpeed * TinyLength);
     const float slip = weightedSliding / std::max(std::abs(rolling), StandingSpeed);
@@ -230,19 +235,19 @@ void ChassisSolver::Grip(Corner& corner) {
 
     corner.sideImpulse += sideChange;
     corner.forwardImpulse += forwardChange;
-    corner.side.Apply(motion, sideChange);
-    corner.forward.Apply(motion, forwardChange);
+    corner.side.Apply(body, sideChange);
+    corner.forward.Apply(body, forwardChange);
     corner.spin -= forwardChange * corner.radius * corner.mobility;
     corner.sliding = sliding;
     corner.slip = slip;
 }
 
-void ChassisSolver::Brake(Corner& corner) {
+void ChassisSolver::Brake(Corner& corner, const BodyMotion& body) {
     float low = -corner.brakeLimit;
     float high = corner.brakeLimit;
     float target = 0;
     if (corner.brakeTarget > 0) {
-        target = corner.brakeTarget * (corner.forward.Speed(motion) - corner.groundVelocity.z) / corner.radius;
+        target = corner.brakeTarget * (corner.forward.Speed(body) - corner.groundVelocity.z) / corner.radius;
         // Easing off is all that anti-lock can do: it cannot spin the wheel up.
         (target > 0 ? high : low) = 0;
     }

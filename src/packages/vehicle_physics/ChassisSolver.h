@@ -72,9 +72,9 @@ private:
     void PrepareBrake(Corner& corner, const WheelGroup& group, bool front);
 
     void SubStep();
-    void Support(Corner& corner);
-    void Grip(Corner& corner);
-    void Brake(Corner& corner);
+    void Support(Corner& corner, engine::BodyMotion& body);
+    void Grip(Corner& corner, engine::BodyMotion& body);
+    void Brake(Corner& corner, const engine::BodyMotion& body);
     void SolveClutch();
     void ApplyClutch(float impulse);
     void SolveDifferentials();
