@@ -41,7 +41,9 @@ ChassisSolver::ChassisSolver(VehicleController& vehicle, BodyMotion& motion, Bra
       braking(braking),
       dt(dt),
       subStep(dt / SubSteps),
-      massPerWheel(vehicle.body->Mass() / static_cast<float>(std::max<std::size_t>(vehicle.wheels.size(), 1))) {
+      massPerWheel(vehicle.body->Mass() / static_cast<float>(std::max<std::size_t>(vehicle.wheels.size(), 1))),
+      velocityStep(motion.acceleration * subStep),
+      angularVelocityStep(motion.angularAcceleration * subStep) {
     const float frontShare = Clamp01(vehicle.differentials[VehicleController::CentreDifferential].bias);
     for (std::size_t axle = 0; axle < vehicle.wheelGroups.size() && cornerCount < MostWheels; ++axle) {
         const float share = axle == 0 ? frontShare : axle == 1 ? 1 - frontShare : 0;
@@ -57,6 +59,13 @@ ChassisSolver::ChassisSolver(VehicleController& vehicle, BodyMotion& motion, Bra
     clutchMobility = engineMobility = 1 / vehicle.engine.Inertia();
     for (const Corner& corner : Corners()) clutchMobility += Square(ratio * corner.driveShare) * corner.mobility;
     clutchImpulse = Clamp(vehicle.clutch.torque, -vehicle.clutch.Capacity(), vehicle.clutch.Capacity()) * subStep;
+    for (int differential = 0; differential < 3; ++differential) {
+        for (int i = 0; i < DrivenWheels; ++i) {
+            const float weight = LockWeights[differential][i];
+            lockShares[differential] += weight != 0 ? corners[i].driveShare : 0;
+            lockMobilities[differential] += Square(weight) * corners[i].mobility;
+        }
+    }
 }
 
 void ChassisSolver::AddAxle(const WheelGroup& group, float driveShare, float leftShare) {
@@ -70,6 +79,10 @@ void ChassisSolver::AddAxle(const WheelGroup& group, float driveShare, float lef
         corner->radius = std::max(corner->wheel->radius, TinyLength);
         corner->mobility = 1 / (WheelMassShare * massPerWheel * Square(corner->radius));
         corner->spin = corner->wheel->state.spin;
+        const Tyre& tyre = corner->wheel->tyre;
+        corner->slipCurve = &tyre.SlipCurve();
+        corner->stiffness = {std::max(tyre.lateral.stiffness, TinyLength),
+                             std::max(tyre.longitudinal.stiffness, TinyLength)};
     }
 }
 
@@ -122,6 +135,7 @@ void ChassisSolver::Land(Corner& corner, Vec3 up, const std::optional<RaycastHit
     corner.normal = {motion, hit->point, hit->normal};
     corner.forward = {motion, hit->point, forward};
     corner.side = {motion, hit->point + up * rollCentreHeight, side};
+    corner.forwardMobility = corner.forward.Mobility() + Square(corner.radius) * corner.mobility;
     // Loose things get no push back, so only what cannot be pushed carries the wheel along.
     if (hit->body && hit->body->IsKinematic()) {
         const Vec3 velocity = hit->body->VelocityAt(hit->point);
@@ -168,8 +182,11 @@ void ChassisSolver::Solve() {
 }
 
 void ChassisSolver::SubStep() {
-    motion.velocity += motion.acceleration * subStep;
-    motion.angularVelocity += motion.angularAcceleration * subStep;
+    // On a copy, whose velocities can stay in registers: the motion is reached by reference, so any store to a corner
+    // might have changed it.
+    BodyMotion body = motion;
+    body.velocity += velocityStep;
+    body.angularVelocity += angularVelocityStep;
     vehicle.engine.Spin(subStep);
 
     ApplyClutch(clutchImpulse);
@@ -177,9 +194,9 @@ void ChassisSolver::SubStep() {
     for (Corner& corner : Corners()) {
         corner.spin += (corner.brakeImpulse - corner.forwardImpulse * corner.radius) * corner.mobility;
         if (!corner.grounded) continue;
-        Support(corner);
-        corner.forward.Apply(motion, corner.forwardImpulse);
-        corner.side.Apply(motion, corner.sideImpulse);
+        Support(corner, body);
+        corner.forward.Apply(body, corner.forwardImpulse);
+        corner.side.Apply(body, corner.sideImpulse);
     }
 
     if (ratio != 0) {
@@ -187,51 +204,50 @@ void ChassisSolver::SubStep() {
         SolveDifferentials();
     }
     for (Corner& corner : Corners()) {
-        Brake(corner);
-        if (corner.grounded) Grip(corner);
+        Brake(corner, body);
+        if (corner.grounded) Grip(corner, body);
     }
+    motion.velocity = body.velocity;
+    motion.angularVelocity = body.angularVelocity;
 }
 
-void ChassisSolver::Support(Corner& corner) {
-    const float closing = corner.groundVelocity.y - corner.normal.Speed(motion);
+void ChassisSolver::Support(Corner& corner, BodyMotion& body) {
+    const float closing = corner.groundVelocity.y - corner.normal.Speed(body);
     const float impulse = std::max(0.0f, corner.springImpulse + corner.damping * closing);
-    corner.normal.Apply(motion, impulse);
+    corner.normal.Apply(body, impulse);
     corner.supportSum += impulse;
 }
 
-void ChassisSolver::Grip(Corner& corner) {
-    const Tyre& tyre = corner.wheel->tyre;
-    const float rolling = corner.forward.Speed(motion) - corner.groundVelocity.z;
-    const Vec2 sliding{corner.side.Speed(motion) - corner.groundVelocity.x, rolling - corner.spin * corner.radius};
-    const Vec2 stiffness{std::max(tyre.lateral.stiffness, TinyLength),
-                         std::max(tyre.longitudinal.stiffness, TinyLength)};
+void ChassisSolver::Grip(Corner& corner, BodyMotion& body) {
+    const float rolling = corner.forward.Speed(body) - corner.groundVelocity.z;
+    const Vec2 sliding{corner.side.Speed(body) - corner.groundVelocity.x, rolling - corner.spin * corner.radius};
+    const Vec2 stiffness = corner.stiffness;
     const float weightedSliding = std::max(Scale(sliding, stiffness).Length(), StandingSpeed * TinyLength);
     const float slip = weightedSliding / std::max(std::abs(rolling), StandingSpeed);
-    const float share = std::max(tyre.ForceShare(slip), 0.0f);
+    const float share = std::max(corner.slipCurve->Evaluate(std::min(slip, 1.0f)), 0.0f);
 
     // In the terms of the derivation: the dampers c, and L' multiplied through by c so that no grip is no trouble.
     const float sideDamper = corner.sideLimit * share * stiffness.x / weightedSliding;
     const float forwardDamper = corner.forwardLimit * share * stiffness.y / weightedSliding;
-    const float forwardMobility = corner.forward.Mobility() + Square(corner.radius) * corner.mobility;
     const float sideChange = -(corner.sideImpulse + sideDamper * sliding.x) / (1 + sideDamper * corner.side.Mobility());
     const float forwardChange =
-        -(corner.forwardImpulse + forwardDamper * sliding.y) / (1 + forwardDamper * forwardMobility);
+        -(corner.forwardImpulse + forwardDamper * sliding.y) / (1 + forwardDamper * corner.forwardMobility);
 
     corner.sideImpulse += sideChange;
     corner.forwardImpulse += forwardChange;
-    corner.side.Apply(motion, sideChange);
-    corner.forward.Apply(motion, forwardChange);
+    corner.side.Apply(body, sideChange);
+    corner.forward.Apply(body, forwardChange);
     corner.spin -= forwardChange * corner.radius * corner.mobility;
     corner.sliding = sliding;
     corner.slip = slip;
 }
 
-void ChassisSolver::Brake(Corner& corner) {
+void ChassisSolver::Brake(Corner& corner, const BodyMotion& body) {
     float low = -corner.brakeLimit;
     float high = corner.brakeLimit;
     float target = 0;
     if (corner.brakeTarget > 0) {
-        target = corner.brakeTarget * (corner.forward.Speed(motion) - corner.groundVelocity.z) / corner.radius;
+        target = corner.brakeTarget * (corner.forward.Speed(body) - corner.groundVelocity.z) / corner.radius;
         // Easing off is all that anti-lock can do: it cannot spin the wheel up.
         (target > 0 ? high : low) = 0;
     }
@@ -253,17 +269,12 @@ void ChassisSolver::ApplyClutch(float impulse) {
 
 void ChassisSolver::SolveDifferentials() {
     for (int differential = 0; differential < 3; ++differential) {
-        float share = 0, slip = 0, mobility = 0;
-        for (int i = 0; i < DrivenWheels; ++i) {
-            const float weight = LockWeights[differential][i];
-            share += weight != 0 ? corners[i].driveShare : 0;
-            slip += weight * corners[i].spin;
-            mobility += Square(weight) * corners[i].mobility;
-        }
-        const float torque = clutchImpulse * ratio * share / subStep;
+        float slip = 0;
+        for (int i = 0; i < DrivenWheels; ++i) slip += LockWeights[differential][i] * corners[i].spin;
+        const float torque = clutchImpulse * ratio * lockShares[differential] / subStep;
         const float limit = vehicle.differentials[differential].LockTorque(torque, clutchImpulse > 0) * subStep;
         if (limit > 0 || lockImpulses[differential] != 0) {
-            ApplyLock(differential, Rub(lockImpulses[differential], slip, mobility, -limit, limit));
+            ApplyLock(differential, Rub(lockImpulses[differential], slip, lockMobilities[differential], -limit, limit));
         }
     }
 }

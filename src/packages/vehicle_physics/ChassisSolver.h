@@ -43,10 +43,15 @@ private:
         Wheel* wheel = nullptr;
         float radius = 0, mobility = 0, spin = 0;
         float driveShare = 0;
+        // The tyre's, kept at hand for the sub-steps: its slip curve, and its stiffness sideways and forward.
+        const engine::Curve* slipCurve = nullptr;
+        engine::Vec2 stiffness{};
 
         bool grounded = false;
         engine::ImpulseAxis normal, forward, side;
         engine::Vec3 groundVelocity{};  // along side, normal and forward
+        // What an impulse along forward adds to the sliding there, the wheel's spin-up included.
+        float forwardMobility = 0;
         float springImpulse = 0, damping = 0, supportSum = 0;
         float forwardLimit = 0, sideLimit = 0;
         float forwardImpulse = 0, sideImpulse = 0;
@@ -67,9 +72,9 @@ private:
     void PrepareBrake(Corner& corner, const WheelGroup& group, bool front);
 
     void SubStep();
-    void Support(Corner& corner);
-    void Grip(Corner& corner);
-    void Brake(Corner& corner);
+    void Support(Corner& corner, engine::BodyMotion& body);
+    void Grip(Corner& corner, engine::BodyMotion& body);
+    void Brake(Corner& corner, const engine::BodyMotion& body);
     void SolveClutch();
     void ApplyClutch(float impulse);
     void SolveDifferentials();
@@ -85,9 +90,13 @@ private:
     std::array<Corner, MostWheels> corners;
     std::size_t cornerCount = 0;
 
+    // What gravity, forces and joints add to the body's velocities in a sub-step.
+    engine::Vec3 velocityStep{}, angularVelocityStep{};
     float ratio = 0, engineMobility = 0, clutchMobility = 0;
     float clutchImpulse = 0;
     std::array<float, 3> lockImpulses{};
+    // Each differential's share of the drive and the spin that a unit of its impulse adds, which hold for the step.
+    std::array<float, 3> lockShares{}, lockMobilities{};
 };
 
 }  // namespace vehicle_physics

@@ -22,9 +22,13 @@ Curve Tyre::DefaultSlipCurve() {
     return {{{0, 0, 20, 20}, {0.13f, 1, 0, 0}, {0.55f, 0.9f, -0.1f, -0.1f}, {1, 0.87f, 0, 0}}};
 }
 
-float Tyre::ForceShare(float slip) const {
+const Curve& Tyre::SlipCurve() const {
     static const Curve fallback = DefaultSlipCurve();
-    return (slipCurve.keys.empty() ? fallback : slipCurve).Evaluate(std::min(slip, 1.0f));
+    return slipCurve.keys.empty() ? fallback : slipCurve;
+}
+
+float Tyre::ForceShare(float slip) const {
+    return SlipCurve().Evaluate(std::min(slip, 1.0f));
 }
 
 }  // namespace vehicle_physics

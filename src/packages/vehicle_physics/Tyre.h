@@ -27,6 +27,7 @@ struct Tyre {
     // Peaks at a slip of 0.13 and keeps most of its force beyond, which makes slides easy to hold.
     static engine::Curve DefaultSlipCurve();
     // An empty curve counts as the default one.
+    const engine::Curve& SlipCurve() const;
     float ForceShare(float slip) const;
 };
 
