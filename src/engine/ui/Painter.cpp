@@ -152,17 +152,25 @@ void Painter::Emit(std::span<const Corner> convex) {
     // touches. A triangle across the middle, and each arc left over halved in turn, keeps the triangles broad.
     const auto count = static_cast<std::uint32_t>(polygon.size());
     const std::uint32_t third = count / 3, twoThirds = count * 2 / 3;
-    indices.insert(indices.end(), {0, third, twoThirds});
+    AddTriangle(0, third, twoThirds);
     arcs.assign({{0, third}, {third, twoThirds}, {twoThirds, count}});
     while (!arcs.empty()) {
         const auto [low, high] = arcs.back();
         arcs.pop_back();
         if (high - low < 2) continue;
         const std::uint32_t middle = (low + high) / 2;
-        indices.insert(indices.end(), {low, middle, high % count});
+        AddTriangle(low, middle, high % count);
         arcs.insert(arcs.end(), {{low, middle}, {middle, high}});
     }
     overlay.AddTriangles(style, vertices, indices);
+}
+
+// Where an inset meets itself, as at the corners of a ring that is tighter than its radius, corners coincide. A
+// triangle on two of them covers no pixel, but would still be prepared and sorted into tiles for nothing.
+void Painter::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    const Vec2 first = vertices[a].position, second = vertices[b].position, third = vertices[c].position;
+    if (first == second || second == third || third == first) return;
+    indices.insert(indices.end(), {a, b, c});
 }
 
 void Painter::Cut(const HalfPlane& clip) {

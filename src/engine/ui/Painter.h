@@ -91,6 +91,7 @@ private:
     void UseTexture(const TexturePtr& texture);
     void Bridge(const Polygon& inner, const Polygon& outer);
     void Emit(std::span<const Corner> convex);
+    void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     void Cut(const HalfPlane& clip);
 
     Overlay& overlay;
