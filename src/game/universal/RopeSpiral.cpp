@@ -60,9 +60,13 @@ const std::vector<Vec3>& RopeSpiral::GetSpiralCablePositions() {
     for (const SegmentTurn& turn : turns) {
         const lanes::Lanes axis = lanes::Load(turn.facing), w = lanes::Splat(turn.facing.w);
         const lanes::Lanes origin = lanes::Load(turn.origin);
+        // Across stays as it is (a product with one is exact); along is the share of the length.
+        const lanes::Lanes stretch{1, 1, turn.length, 0};
         for (const CoilStep& step : steps) {
-            *point++ =
-                lanes::ToVec3(origin + lanes::Turn(axis, w, lanes::Lanes{step.x, step.y, step.share * turn.length}));
+            lanes::Lanes across;
+            static_assert(sizeof(CoilStep) == sizeof(across));
+            std::memcpy(&across, &step, sizeof(across));
+            *point++ = lanes::ToVec3(origin + lanes::Turn(axis, w, across * stretch));
         }
     }
     return points;
