@@ -140,9 +140,7 @@ void Rope::ApplyInterpolation() {
 }
 
 Vec3 Rope::GetSegmentPosition(int index) const {
-    if (!CheckIndex(ropeSegments, index)) return {};
-    const RopeSegment& segment = ropeSegments[index];
-    return interpolation == RopeInterpolation::Interpolate ? segment.interpolatedPosition : segment.currentPosition;
+    return CheckIndex(ropeSegments, index) ? DrawnPosition(ropeSegments[index]) : Vec3{};
 }
 
 }  // namespace Dorvu

@@ -41,14 +41,14 @@ const std::vector<RopeSpiral::CoilStep>& RopeSpiral::Coil() {
 const std::vector<Vec3>& RopeSpiral::GetSpiralCablePositions() {
     // The simulation trails the first pin by up to a step; the whole cable is shifted to start on it.
     const Object* anchor = ropeSegments.empty() ? nullptr : PinOf(ropeSegments[0]);
-    const Vec3 shift = anchor ? anchor->transform().Position() - GetSegmentPosition(0) : Vec3{};
+    const Vec3 shift = anchor ? anchor->transform().Position() - DrawnPosition(ropeSegments[0]) : Vec3{};
 
     // The turns of all segments come first: each is a long chain of sums, and none waits for another.
     const int links = std::max(Count(ropeSegments) - 1, 0);
     turns.resize(links);
-    Vec3 start = links == 0 ? Vec3{} : GetSegmentPosition(0);
+    Vec3 start = links == 0 ? Vec3{} : DrawnPosition(ropeSegments[0]);
     for (int i = 0; i < links; ++i) {
-        const Vec3 end = GetSegmentPosition(i + 1), along = end - start;
+        const Vec3 end = DrawnPosition(ropeSegments[i + 1]), along = end - start;
         turns[i] = {start + shift, along.Length(), Quat::LookRotation(along.Normalized())};
         start = end;
     }
