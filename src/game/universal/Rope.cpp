@@ -3,6 +3,7 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/math/Lanes.h"
 #include "engine/physics/Physics.h"
 
 using namespace engine;
@@ -46,11 +47,15 @@ void Rope::OnUpdate() {
 
 void Rope::SimulateRope(float deltaTime) {
     const Vec3 fall = Physics::Gravity * deltaTime * deltaTime * gravityScale;
+    // The pins are read on the way, for the passes below.
+    pinned.resize(ropeSegments.size());
     for (int i = 0; i < Count(ropeSegments); ++i) {
         RopeSegment& segment = ropeSegments[i];
         const Vec3 velocity = (segment.currentPosition - segment.oldPosition) * dumpingFactor;
         segment.oldPosition = segment.currentPosition;
-        if (const Object* pin = PinOf(segment)) {
+        const Object* pin = PinOf(segment);
+        pinned[i] = pin != nullptr;
+        if (pin) {
             segment.currentPosition = pin->transform().Position();
         } else {
             segment.currentPosition += velocity + fall * massCurve.Evaluate(InverseLerp(0, Count(ropeSegments) - 1, i));
@@ -69,12 +74,16 @@ void Rope::ReadPins() {
     for (int i = 0; i < Count(ropeSegments); ++i) pinned[i] = PinOf(ropeSegments[i]) != nullptr;
 }
 
+// In lanes, with the sums of Vec3's own Normalized and Length in their order, so that the bits are the same.
 void Rope::Constrain(int index) {
     RopeSegment &a = ropeSegments[index], &b = ropeSegments[index + 1];
-    const Vec3 between = a.currentPosition - b.currentPosition;
-    const Vec3 change = between.Normalized() * (between.Length() - segmentLength) * stiffness;
-    if (!pinned[index]) a.currentPosition -= change * 0.5f;
-    if (!pinned[index + 1]) b.currentPosition += pinned[index] ? change : change * 0.5f;
+    const lanes::Lanes from = lanes::Load(a.currentPosition), to = lanes::Load(b.currentPosition);
+    const lanes::Lanes between = from - to, squares = between * between;
+    const float length = std::sqrt(squares[0] + squares[1] + squares[2]);
+    const lanes::Lanes direction = length > TinyLength ? between / lanes::Splat(length) : lanes::Lanes{};
+    const lanes::Lanes change = direction * lanes::Splat(length - segmentLength) * lanes::Splat(stiffness);
+    if (!pinned[index]) a.currentPosition = lanes::ToVec3(from - change * 0.5f);
+    if (!pinned[index + 1]) b.currentPosition = lanes::ToVec3(to + (pinned[index] ? change : change * 0.5f));
 }
 
 void Rope::ApplyConstraints() {
@@ -87,12 +96,12 @@ void Rope::ApplyConstraints() {
 // several chains of them under way at once instead of one long chain.
 void Rope::ApplyConstraintPasses() {
     constexpr int Lag = 2;
-    ReadPins();
     const int links = Count(ropeSegments) - 1;
     for (int turn = 0; turn < links + Lag * (constraintIterations - 1); ++turn) {
-        for (int pass = 0; pass < constraintIterations && turn - Lag * pass >= 0; ++pass) {
-            if (turn - Lag * pass < links) Constrain(turn - Lag * pass);
-        }
+        // The passes that have a link at this turn: those begun by now and not yet through.
+        const int first = std::max(0, (turn - links + Lag) / Lag),
+                  last = std::min(constraintIterations - 1, turn / Lag);
+        for (int pass = first; pass <= last; ++pass) Constrain(turn - Lag * pass);
     }
 }
 
@@ -131,9 +140,7 @@ void Rope::ApplyInterpolation() {
 }
 
 Vec3 Rope::GetSegmentPosition(int index) const {
-    if (!CheckIndex(ropeSegments, index)) return {};
-    const RopeSegment& segment = ropeSegments[index];
-    return interpolation == RopeInterpolation::Interpolate ? segment.interpolatedPosition : segment.currentPosition;
+    return CheckIndex(ropeSegments, index) ? DrawnPosition(ropeSegments[index]) : Vec3{};
 }
 
 }  // namespace Dorvu

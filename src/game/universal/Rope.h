@@ -76,6 +76,10 @@ public:
 protected:
     // Null for a free segment, and for one whose pin has been destroyed.
     const engine::Object* PinOf(const RopeSegment& segment) const;
+    // Where to draw a segment that is known to be there.
+    engine::Vec3 DrawnPosition(const RopeSegment& segment) const {
+        return interpolation == RopeInterpolation::Interpolate ? segment.interpolatedPosition : segment.currentPosition;
+    }
 
 private:
     engine::Vec3 Separation(engine::Vec3 away) const;

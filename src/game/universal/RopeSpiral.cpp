@@ -41,14 +41,14 @@ const std::vector<RopeSpiral::CoilStep>& RopeSpiral::Coil() {
 const std::vector<Vec3>& RopeSpiral::GetSpiralCablePositions() {
     // The simulation trails the first pin by up to a step; the whole cable is shifted to start on it.
     const Object* anchor = ropeSegments.empty() ? nullptr : PinOf(ropeSegments[0]);
-    const Vec3 shift = anchor ? anchor->transform().Position() - GetSegmentPosition(0) : Vec3{};
+    const Vec3 shift = anchor ? anchor->transform().Position() - DrawnPosition(ropeSegments[0]) : Vec3{};
 
     // The turns of all segments come first: each is a long chain of sums, and none waits for another.
     const int links = std::max(Count(ropeSegments) - 1, 0);
     turns.resize(links);
-    Vec3 start = links == 0 ? Vec3{} : GetSegmentPosition(0);
+    Vec3 start = links == 0 ? Vec3{} : DrawnPosition(ropeSegments[0]);
     for (int i = 0; i < links; ++i) {
-        const Vec3 end = GetSegmentPosition(i + 1), along = end - start;
+        const Vec3 end = DrawnPosition(ropeSegments[i + 1]), along = end - start;
         turns[i] = {start + shift, along.Length(), Quat::LookRotation(along.Normalized())};
         start = end;
     }
@@ -60,9 +60,13 @@ const std::vector<Vec3>& RopeSpiral::GetSpiralCablePositions() {
     for (const SegmentTurn& turn : turns) {
         const lanes::Lanes axis = lanes::Load(turn.facing), w = lanes::Splat(turn.facing.w);
         const lanes::Lanes origin = lanes::Load(turn.origin);
+        // Across stays as it is (a product with one is exact); along is the share of the length.
+        const lanes::Lanes stretch{1, 1, turn.length, 0};
         for (const CoilStep& step : steps) {
-            *point++ =
-                lanes::ToVec3(origin + lanes::Turn(axis, w, lanes::Lanes{step.x, step.y, step.share * turn.length}));
+            lanes::Lanes across;
+            static_assert(sizeof(CoilStep) == sizeof(across));
+            std::memcpy(&across, &step, sizeof(across));
+            *point++ = lanes::ToVec3(origin + lanes::Turn(axis, w, across * stretch));
         }
     }
     return points;

@@ -33,6 +33,7 @@ private:
     // A point of one segment's coil, before it is turned along the segment.
     struct CoilStep {
         float x, y, share;  // m across, and the share of the segment's length along it
+        float zero = 0;     // so that a step loads into lanes whole
     };
 
     // Where a segment's coil starts, how long it is, and which way it faces.

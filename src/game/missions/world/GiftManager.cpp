@@ -20,8 +20,10 @@ bool GiftItem::IsCurrency() const {
 
 void GiftItem::OnUpdate() {
     constexpr float DegreesPerSecond = 90;
-    const Vec3 degrees = (IsCurrency() ? Vec3::Forward : Vec3::Right) * (DegreesPerSecond * Time::Delta());
-    if (degrees != lastTurnDegrees) lastTurn = Quat::Euler(lastTurnDegrees = degrees);
+    if (const float delta = Time::Delta(); delta != lastTurnDelta) {
+        lastTurnDelta = delta;
+        lastTurn = Quat::Euler((IsCurrency() ? Vec3::Forward : Vec3::Right) * (DegreesPerSecond * delta));
+    }
     rotateObj->SetLocalRotation((rotateObj->LocalRotation() * lastTurn).Normalized());
 }
 

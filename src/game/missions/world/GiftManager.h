@@ -21,7 +21,7 @@ private:
     bool IsCurrency() const;
 
     // Frames of one length turn it alike, so a turn is worked out again only when the frame's length changes.
-    engine::Vec3 lastTurnDegrees;
+    float lastTurnDelta = 0;  // s
     engine::Quat lastTurn;
 };
 

@@ -72,9 +72,11 @@ void TrafficVehicleAI::OnUpdate() {
 }
 
 void TrafficVehicleAI::HoldAtLaneEnd() {
+    // Most vehicles hold nowhere, and then the follower need not be read every frame.
+    waiting = false;
+    if (!(stopForSeconds > 0) || !aiState.currentSpline) return;
     const float speed = splineController->speed;
-    waiting = stopForSeconds > 0 && aiState.currentSpline &&
-              splineController->AbsolutePosition() > aiState.currentSpline->Length() - HoldSeconds * (speed + 1);
+    waiting = splineController->AbsolutePosition() > aiState.currentSpline->Length() - HoldSeconds * (speed + 1);
     if (waiting && Round(speed) == 0) stopForSeconds -= Time::Delta();
 }
 
