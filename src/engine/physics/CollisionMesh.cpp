@@ -25,6 +25,7 @@ constexpr float LeastAllowance = 1e-3f;
 // Columns narrow enough that a wheel's ray mostly finds only a handful of leaves in its own.
 constexpr float ColumnWidth = 4;  // m
 constexpr int MostColumns = 1 << 16;
+constexpr std::size_t MostListingsPerLeaf = 16;
 constexpr int UnitsAcross = 1 << 16;  // of the search tree's quantised boxes
 
 float Reach(Vec3 point) {
@@ -172,6 +173,8 @@ CollisionMesh::Columns CollisionMesh::MakeColumns() const {
     const QuantizedNodeArray& nodes = tree.getQuantizedNodeArray();
     if (!tree.isQuantized() || nodes.size() == 0) return columns;
 
+    // The root's subtree is the whole tree; the array beyond it is unused.
+    const int count = nodes[0].isLeafNode() ? 1 : nodes[0].getEscapeIndex();
     const unsigned short none[3] = {0, 0, 0}, most[3] = {UnitsAcross - 1, UnitsAcross - 1, UnitsAcross - 1};
     const btVector3 size = tree.unQuantize(most) - tree.unQuantize(none);
     const int thinnest = size.minAxis();
@@ -184,10 +187,6 @@ CollisionMesh::Columns CollisionMesh::MakeColumns() const {
     while ((UnitsAcross >> columns.shifts[0]) * (UnitsAcross >> columns.shifts[1]) > MostColumns) {
         ++columns.shifts[columns.shifts[0] <= columns.shifts[1] ? 0 : 1];
     }
-    columns.across = {UnitsAcross >> columns.shifts[0], UnitsAcross >> columns.shifts[1]};
-
-    // The root's subtree is the whole tree; the array beyond it is unused.
-    const int count = nodes[0].isLeafNode() ? 1 : nodes[0].getEscapeIndex();
     const auto forColumns = [&](const btQuantizedBvhNode& leaf, auto visit) {
         const int a = columns.axes[0], b = columns.axes[1];
         for (int first = leaf.m_quantizedAabbMin[a] >> columns.shifts[0];
@@ -198,6 +197,21 @@ CollisionMesh::Columns CollisionMesh::MakeColumns() const {
             }
         }
     };
+    // Triangles far longer than a column would be listed in many; in wider columns each lies under a ray no more often.
+    const auto listings = [&] {
+        std::size_t total = 0;
+        for (int i = 0; i < count; ++i) {
+            if (nodes[i].isLeafNode()) forColumns(nodes[i], [&](int) { ++total; });
+        }
+        return total;
+    };
+    const std::size_t mostListings = MostListingsPerLeaf * static_cast<std::size_t>(count / 2 + 1);
+    while (columns.shifts[0] < 15 && columns.shifts[1] < 15 && listings() > mostListings) {
+        ++columns.shifts[0];
+        ++columns.shifts[1];
+    }
+    columns.across = {UnitsAcross >> columns.shifts[0], UnitsAcross >> columns.shifts[1]};
+
     columns.starts.assign(static_cast<std::size_t>(columns.across[0]) * columns.across[1] + 1, 0);
     for (int i = 0; i < count; ++i) {
         if (nodes[i].isLeafNode()) forColumns(nodes[i], [&](int column) { ++columns.starts[column + 1]; });
