@@ -18,16 +18,38 @@ constexpr float ThinnestSolid = 0.001f;
 // and forgets those it had as soon as they part. A flat floor's box is no thicker than the floor, so the foot of a box
 // at rest on it that rose by a hair lost its contacts, sank in before it found them again and was knocked about, and
 // the box never slept. The mesh's box reaches as far as contacts are kept.
+//
+// A vehicle's parts ask for the mesh's box in their own axes at every step, so the box's middle and half size, which
+// the library would work out anew each time, are worked out once, with the same terms.
 class MeshSolid final : public btScaledBvhTriangleMeshShape {
 public:
-    using btScaledBvhTriangleMeshShape::btScaledBvhTriangleMeshShape;
+    MeshSolid(btBvhTriangleMeshShape* triangles, const btVector3& scale)
+        : btScaledBvhTriangleMeshShape(triangles, scale) {
+        const btVector3 scaledMin = triangles->getLocalAabbMin() * scale;
+        const btVector3 scaledMax = triangles->getLocalAabbMax() * scale;
+        btVector3 low, high;
+        for (int axis = 0; axis < 3; ++axis) {
+            low[axis] = scale[axis] >= 0 ? scaledMin[axis] : scaledMax[axis];
+            high[axis] = scale[axis] <= 0 ? scaledMin[axis] : scaledMax[axis];
+        }
+        const btScalar margin = triangles->getMargin();
+        halfSize = btScalar(0.5) * (high - low) + btVector3(margin, margin, margin);
+        middle = btScalar(0.5) * (high + low);
+    }
 
     void getAabb(const btTransform& pose, btVector3& min, btVector3& max) const override {
-        btScaledBvhTriangleMeshShape::getAabb(pose, min, max);
-        const btVector3 reach(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-        min -= reach;
-        max += reach;
+        const btMatrix3x3 turn = pose.getBasis().absolute();
+        const btVector3 centre = pose(middle);
+        const btVector3 reach = halfSize.dot3(turn[0], turn[1], turn[2]);
+        const btVector3 kept(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+        min = centre - reach;
+        max = centre + reach;
+        min -= kept;
+        max += kept;
     }
+
+private:
+    btVector3 middle, halfSize;
 };
 
 std::unique_ptr<btCollisionShape> MakeHull(const CollisionMesh& mesh, const btVector3& scale) {
