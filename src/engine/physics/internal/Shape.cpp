@@ -86,8 +86,9 @@ Volume Shape::VolumeAt(const Pose& pose) const {
     return placed;
 }
 
-void Shape::PutAt(Volume& placed, const Pose& pose, Vec3 scale) const {
-    placed.pose = ToBullet(pose);
+void Shape::PutAt(Volume& placed, const Pose& pose, Vec3 scale, bool turned) const {
+    if (turned) placed.pose.setRotation(ToBullet(pose.rotation));
+    placed.pose.setOrigin(ToBullet(pose.position));
     placed.pose.setOrigin(placed.pose(ToBullet(Scale(collider.Center(), scale))));
 }
 
@@ -98,16 +99,24 @@ bool Shape::UpdateVolume() {
     // By their bits: a zero's sign would carry into the volume. Until the collider is reshaped, its geometry depends on
     // the scale alone. Position and rotation are compared apart, each as it was just written, which reads faster.
     const bool sameSize = placed && SameBits(scale, placedScale);
-    if (sameSize && SameBits(pose.position, placedPose.position) && SameBits(pose.rotation, placedPose.rotation)) {
-        return false;
-    }
+    const bool sameTurn = sameSize && SameBits(pose.rotation, placedPose.rotation);
+    if (sameTurn && SameBits(pose.position, placedPose.position)) return false;
     placed = true;
     placedPose.position = pose.position;
     placedPose.rotation = pose.rotation;
     placedScale = scale;
 
+    const btVector3 originBefore = volume.pose.getOrigin();
+    if (sameTurn) {
+        // About half of the moves keep the turn, and with it the axes, which would only add zeros.
+        PutAt(volume, pose, scale, false);
+        if (volume.IsEmpty()) return true;
+        bounds = volume.Bounds();
+        travelled += volume.pose.getOrigin().distance(originBefore);
+        return true;
+    }
     const btMatrix3x3 basisBefore = volume.pose.getBasis();
-    const btVector3 originBefore = volume.pose.getOrigin(), extentBefore = volume.extent;
+    const btVector3 extentBefore = volume.extent;
     const float radiusBefore = volume.radius;
     if (!sameSize) volume = collider.Geometry(scale);
     PutAt(volume, pose, scale);
