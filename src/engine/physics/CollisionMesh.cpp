@@ -1,7 +1,9 @@
 #include "engine/physics/CollisionMesh.h"
 
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleCallback.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +21,12 @@ constexpr int CellsAcross = 64;
 constexpr float SizeAllowance = 1e-3f;
 constexpr float PlaceAllowance = 1e-5f;  // of the distance from the mesh's origin
 constexpr float LeastAllowance = 1e-3f;
+
+// Columns narrow enough that a wheel's ray mostly finds only a handful of leaves in its own.
+constexpr float ColumnWidth = 4;  // m
+constexpr int MostColumns = 1 << 16;
+constexpr std::size_t MostListingsPerLeaf = 16;
+constexpr int UnitsAcross = 1 << 16;  // of the search tree's quantised boxes
 
 float Reach(Vec3 point) {
     return std::max({std::abs(point.x), std::abs(point.y), std::abs(point.z)});
@@ -46,6 +54,25 @@ struct CollisionMesh::Footprint {
     }
 };
 
+// The search tree's leaves sorted into columns across the mesh's two widest axes, in the tree's own units. A column
+// lists, in the tree's order, every leaf whose box reaches into it. The tree's walk takes a leaf only when the leaf's
+// own box passes its tests, since a parent's box holds its children's and the tests can only pass more often for a
+// bigger box; so a ray that stays within one column meets the same leaves in the same order from that column's list.
+struct CollisionMesh::Columns {
+    std::array<int, 2> axes{0, 2};
+    std::array<int, 2> shifts{}, across{};
+    // Where each column's leaves begin, and where the last one's end; empty when the tree is not quantised.
+    std::vector<std::uint32_t> starts;
+    std::vector<btQuantizedBvhNode> leaves;
+
+    // The one column that the box lies in, or -1.
+    int Of(const unsigned short* low, const unsigned short* high) const {
+        const int first = low[axes[0]] >> shifts[0], second = low[axes[1]] >> shifts[1];
+        if (starts.empty() || first != high[axes[0]] >> shifts[0] || second != high[axes[1]] >> shifts[1]) return -1;
+        return first * across[1] + second;
+    }
+};
+
 struct CollisionMesh::Data {
     std::vector<Vec3> vertices;
     std::vector<int> indices;
@@ -53,6 +80,7 @@ struct CollisionMesh::Data {
     std::unique_ptr<btBvhTriangleMeshShape> shape;
     // Drawn up at the first ray, since most meshes never see one; empty when the mesh has no finite size.
     std::optional<Footprint> footprint;
+    std::optional<Columns> columns;
 };
 
 CollisionMesh::CollisionMesh(std::span<const Vec3> vertices, std::span<const std::uint32_t> indices)
@@ -94,6 +122,111 @@ bool CollisionMesh::MayBeHitBetween(Vec3 from, Vec3 to) const {
         if (print.rows[row] & mask) return true;
     }
     return false;
+}
+
+void CollisionMesh::CastRay(btTriangleCallback& callback, const btVector3& from, const btVector3& to) const {
+    if (!data->shape) return;
+    btBvhTriangleMeshShape& shape = *data->shape;
+    if (!data->columns) data->columns = MakeColumns();
+    const Columns& columns = *data->columns;
+    const btQuantizedBvh& tree = *shape.getOptimizedBvh();
+
+    // The box and the slab test of the tree's own walk, term for term.
+    btVector3 low = from, high = from;
+    low.setMin(to);
+    high.setMax(to);
+    unsigned short lowest[3], highest[3];
+    tree.quantizeWithClamp(lowest, low, 0);
+    tree.quantizeWithClamp(highest, high, 1);
+    const int column = columns.Of(lowest, highest);
+    if (column < 0) return shape.performRaycast(&callback, from, to);
+    btVector3 direction = to - from;
+    direction.safeNormalize();
+    const btScalar reach = direction.dot(to - from);
+    btVector3 inverse;
+    for (int axis = 0; axis < 3; ++axis) inverse[axis] = direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
+    const unsigned sign[3] = {inverse[0] < 0, inverse[1] < 0, inverse[2] < 0};
+
+    const btVector3& scaling = shape.getMeshInterface()->getScaling();
+    for (std::uint32_t i = columns.starts[column]; i < columns.starts[column + 1]; ++i) {
+        const btQuantizedBvhNode& leaf = columns.leaves[i];
+        if (!testQuantizedAabbAgainstQuantizedAabb(lowest, highest, leaf.m_quantizedAabbMin, leaf.m_quantizedAabbMax)) {
+            continue;
+        }
+        const btVector3 bounds[2] = {tree.unQuantize(leaf.m_quantizedAabbMin),
+                                     tree.unQuantize(leaf.m_quantizedAabbMax)};
+        btScalar enter = 1;
+        if (!btRayAabb2(from, inverse, sign, bounds, enter, 0, reach)) continue;
+        const int triangle = leaf.getTriangleIndex();
+        btVector3 corners[3];
+        for (int corner = 0; corner < 3; ++corner) {
+            const Vec3 point = data->vertices[data->indices[3 * triangle + corner]];
+            corners[corner] = {point.x * scaling.x(), point.y * scaling.y(), point.z * scaling.z()};
+        }
+        callback.processTriangle(corners, leaf.getPartId(), triangle);
+    }
+}
+
+CollisionMesh::Columns CollisionMesh::MakeColumns() const {
+    Columns columns;
+    btQuantizedBvh& tree = *data->shape->getOptimizedBvh();
+    const QuantizedNodeArray& nodes = tree.getQuantizedNodeArray();
+    if (!tree.isQuantized() || nodes.size() == 0) return columns;
+
+    // The root's subtree is the whole tree; the array beyond it is unused.
+    const int count = nodes[0].isLeafNode() ? 1 : nodes[0].getEscapeIndex();
+    const unsigned short none[3] = {0, 0, 0}, most[3] = {UnitsAcross - 1, UnitsAcross - 1, UnitsAcross - 1};
+    const btVector3 size = tree.unQuantize(most) - tree.unQuantize(none);
+    const int thinnest = size.minAxis();
+    columns.axes = thinnest == 0 ? std::array{1, 2} : thinnest == 1 ? std::array{0, 2} : std::array{0, 1};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float unitsPerColumn = ColumnWidth * UnitsAcross / size[columns.axes[axis]];
+        int& shift = columns.shifts[axis];
+        while (shift < 15 && static_cast<float>(2 << shift) <= unitsPerColumn) ++shift;
+    }
+    while ((UnitsAcross >> columns.shifts[0]) * (UnitsAcross >> columns.shifts[1]) > MostColumns) {
+        ++columns.shifts[columns.shifts[0] <= columns.shifts[1] ? 0 : 1];
+    }
+    const auto forColumns = [&](const btQuantizedBvhNode& leaf, auto visit) {
+        const int a = columns.axes[0], b = columns.axes[1];
+        for (int first = leaf.m_quantizedAabbMin[a] >> columns.shifts[0];
+             first <= leaf.m_quantizedAabbMax[a] >> columns.shifts[0]; ++first) {
+            for (int second = leaf.m_quantizedAabbMin[b] >> columns.shifts[1];
+                 second <= leaf.m_quantizedAabbMax[b] >> columns.shifts[1]; ++second) {
+                visit(first * columns.across[1] + second);
+            }
+        }
+    };
+    // Triangles far longer than a column would be listed in many; in wider columns each lies under a ray no more often.
+    const auto listings = [&] {
+        std::size_t total = 0;
+        for (int i = 0; i < count; ++i) {
+            if (nodes[i].isLeafNode()) forColumns(nodes[i], [&](int) { ++total; });
+        }
+        return total;
+    };
+    const std::size_t mostListings = MostListingsPerLeaf * static_cast<std::size_t>(count / 2 + 1);
+    while (columns.shifts[0] < 15 && columns.shifts[1] < 15 && listings() > mostListings) {
+        ++columns.shifts[0];
+        ++columns.shifts[1];
+    }
+    columns.across = {UnitsAcross >> columns.shifts[0], UnitsAcross >> columns.shifts[1]};
+
+    columns.starts.assign(static_cast<std::size_t>(columns.across[0]) * columns.across[1] + 1, 0);
+    for (int i = 0; i < count; ++i) {
+        if (nodes[i].isLeafNode()) forColumns(nodes[i], [&](int column) { ++columns.starts[column + 1]; });
+    }
+    for (std::size_t column = 1; column < columns.starts.size(); ++column) {
+        columns.starts[column] += columns.starts[column - 1];
+    }
+    columns.leaves.resize(columns.starts.back());
+    std::vector<std::uint32_t> next(columns.starts.begin(), columns.starts.end() - 1);
+    for (int i = 0; i < count; ++i) {
+        if (nodes[i].isLeafNode()) {
+            forColumns(nodes[i], [&](int column) { columns.leaves[next[column]++] = nodes[i]; });
+        }
+    }
+    return columns;
 }
 
 CollisionMesh::Footprint CollisionMesh::MakeFootprint() const {

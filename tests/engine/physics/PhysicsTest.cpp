@@ -419,6 +419,77 @@ TEST(Physics, AMeshRulesOutOnlyRaysThatMissIt) {
     EXPECT_FALSE(Physics::Raycast({{100, 3, 0}, Vec3::Down}, 10));
 }
 
+// A short ray looks only at the triangles near it, so it is tried all over a mesh of small tiles with long ramps across
+// them, straight down and aslant, against every triangle in turn.
+TEST(Physics, ARayFindsTheNearestTriangleAnywhereOnABigMesh) {
+    constexpr int Tiles = 60;
+    constexpr float Tile = 2.5f;
+    std::vector<Vec3> corners;
+    std::vector<std::uint32_t> indices;
+    const auto height = [](float x, float z) { return 0.4f * std::sin(0.13f * x) + 0.3f * std::cos(0.21f * z); };
+    for (int i = 0; i <= Tiles; ++i) {
+        for (int j = 0; j <= Tiles; ++j) corners.push_back({i * Tile, height(i * Tile, j * Tile), j * Tile});
+    }
+    for (std::uint32_t i = 0; i < Tiles; ++i) {
+        for (std::uint32_t j = 0; j < Tiles; ++j) {
+            const std::uint32_t a = i * (Tiles + 1) + j, b = a + Tiles + 1;
+            indices.insert(indices.end(), {a, b, b + 1, a, b + 1, a + 1});
+        }
+    }
+    for (const auto& [from, to] :
+         {std::pair{Vec3{10, 0.5f, 5}, Vec3{140, 3, 12}}, {Vec3{70, 2, 0}, Vec3{80, 0.2f, 150}}}) {
+        const auto first = static_cast<std::uint32_t>(corners.size());
+        corners.insert(corners.end(), {from, to, to + Vec3{0, 0, 4}});
+        indices.insert(indices.end(), {first, first + 1, first + 2});
+    }
+    Place("Ground", {}).Add<MeshCollider>(std::make_shared<CollisionMesh>(corners, indices));
+
+    // Where the ray crosses each triangle, unless it passes too near an edge to say.
+    const auto nearest = [&](Vec3 from, Vec3 to) -> std::optional<std::optional<float>> {
+        std::optional<float> best;
+        bool unsure = false;
+        for (std::size_t first = 0; first < indices.size(); first += 3) {
+            const std::array t{corners[indices[first]], corners[indices[first + 1]], corners[indices[first + 2]]};
+            if (std::min({t[0].x, t[1].x, t[2].x}) > std::max(from.x, to.x) + 0.1f ||
+                std::max({t[0].x, t[1].x, t[2].x}) < std::min(from.x, to.x) - 0.1f ||
+                std::min({t[0].z, t[1].z, t[2].z}) > std::max(from.z, to.z) + 0.1f ||
+                std::max({t[0].z, t[1].z, t[2].z}) < std::min(from.z, to.z) - 0.1f) {
+                continue;
+            }
+            const Vec3 normal = Cross(t[1] - t[0], t[2] - t[0]).Normalized();
+            const float start = Dot(from - t[0], normal), end = Dot(to - t[0], normal);
+            if (start * end > 0 || start == end) continue;
+            const float along = start / (start - end);
+            const Vec3 point = Lerp(from, to, along);
+            float inside = Infinity;
+            for (int i = 0; i < 3; ++i) {
+                const Vec3 edge = t[(i + 1) % 3] - t[i];
+                inside = std::min(inside, Dot(Cross(edge, point - t[i]), normal) / edge.Length());
+            }
+            const float distance = along * Distance(from, to);
+            if (inside > 1e-3f && (!best || distance < *best)) best = distance;
+            unsure = unsure || std::abs(inside) <= 1e-3f;
+        }
+        if (unsure) return {};
+        return best;
+    };
+    int hits = 0;
+    for (float x = -3; x < Tiles * Tile + 3; x += 0.77f) {
+        for (float z = -3; z < Tiles * Tile + 3; z += 3.1f) {
+            for (const Vec3 way : {Vec3{0, -1, 0}, Vec3{0.3f, -1, -0.2f}}) {
+                const Vec3 from{x, 4, z};
+                const auto expected = nearest(from, from + way.Normalized() * 6);
+                if (!expected) continue;
+                const auto hit = Physics::Raycast({from, way}, 6);
+                ASSERT_EQ(hit.has_value(), expected->has_value()) << x << " " << z;
+                if (hit) EXPECT_NEAR(hit->distance, **expected, 1e-3f) << x << " " << z;
+                hits += hit.has_value();
+            }
+        }
+    }
+    EXPECT_GT(hits, 3000);
+}
+
 TEST(Physics, AJointHoldsItsAnchorAndLimits) {
     Rigidbody& tractor = Crate({}, true);
     Rigidbody& arm = Crate({0, 0, -3});

@@ -18,16 +18,38 @@ constexpr float ThinnestSolid = 0.001f;
 // and forgets those it had as soon as they part. A flat floor's box is no thicker than the floor, so the foot of a box
 // at rest on it that rose by a hair lost its contacts, sank in before it found them again and was knocked about, and
 // the box never slept. The mesh's box reaches as far as contacts are kept.
+//
+// A vehicle's parts ask for the mesh's box in their own axes at every step, so the box's middle and half size, which
+// the library would work out anew each time, are worked out once, with the same terms.
 class MeshSolid final : public btScaledBvhTriangleMeshShape {
 public:
-    using btScaledBvhTriangleMeshShape::btScaledBvhTriangleMeshShape;
+    MeshSolid(btBvhTriangleMeshShape* triangles, const btVector3& scale)
+        : btScaledBvhTriangleMeshShape(triangles, scale) {
+        const btVector3 scaledMin = triangles->getLocalAabbMin() * scale;
+        const btVector3 scaledMax = triangles->getLocalAabbMax() * scale;
+        btVector3 low, high;
+        for (int axis = 0; axis < 3; ++axis) {
+            low[axis] = scale[axis] >= 0 ? scaledMin[axis] : scaledMax[axis];
+            high[axis] = scale[axis] <= 0 ? scaledMin[axis] : scaledMax[axis];
+        }
+        const btScalar margin = triangles->getMargin();
+        halfSize = btScalar(0.5) * (high - low) + btVector3(margin, margin, margin);
+        middle = btScalar(0.5) * (high + low);
+    }
 
     void getAabb(const btTransform& pose, btVector3& min, btVector3& max) const override {
-        btScaledBvhTriangleMeshShape::getAabb(pose, min, max);
-        const btVector3 reach(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-        min -= reach;
-        max += reach;
+        const btMatrix3x3 turn = pose.getBasis().absolute();
+        const btVector3 centre = pose(middle);
+        const btVector3 reach = halfSize.dot3(turn[0], turn[1], turn[2]);
+        const btVector3 kept(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+        min = centre - reach;
+        max = centre + reach;
+        min -= kept;
+        max += kept;
     }
+
+private:
+    btVector3 middle, halfSize;
 };
 
 std::unique_ptr<btCollisionShape> MakeHull(const CollisionMesh& mesh, const btVector3& scale) {
@@ -64,8 +86,9 @@ Volume Shape::VolumeAt(const Pose& pose) const {
     return placed;
 }
 
-void Shape::PutAt(Volume& placed, const Pose& pose, Vec3 scale) const {
-    placed.pose = ToBullet(pose);
+void Shape::PutAt(Volume& placed, const Pose& pose, Vec3 scale, bool turned) const {
+    if (turned) placed.pose.setRotation(ToBullet(pose.rotation));
+    placed.pose.setOrigin(ToBullet(pose.position));
     placed.pose.setOrigin(placed.pose(ToBullet(Scale(collider.Center(), scale))));
 }
 
@@ -76,16 +99,24 @@ bool Shape::UpdateVolume() {
     // By their bits: a zero's sign would carry into the volume. Until the collider is reshaped, its geometry depends on
     // the scale alone. Position and rotation are compared apart, each as it was just written, which reads faster.
     const bool sameSize = placed && SameBits(scale, placedScale);
-    if (sameSize && SameBits(pose.position, placedPose.position) && SameBits(pose.rotation, placedPose.rotation)) {
-        return false;
-    }
+    const bool sameTurn = sameSize && SameBits(pose.rotation, placedPose.rotation);
+    if (sameTurn && SameBits(pose.position, placedPose.position)) return false;
     placed = true;
     placedPose.position = pose.position;
     placedPose.rotation = pose.rotation;
     placedScale = scale;
 
+    const btVector3 originBefore = volume.pose.getOrigin();
+    if (sameTurn) {
+        // About half of the moves keep the turn, and with it the axes, which would only add zeros.
+        PutAt(volume, pose, scale, false);
+        if (volume.IsEmpty()) return true;
+        bounds = volume.Bounds();
+        travelled += volume.pose.getOrigin().distance(originBefore);
+        return true;
+    }
     const btMatrix3x3 basisBefore = volume.pose.getBasis();
-    const btVector3 originBefore = volume.pose.getOrigin(), extentBefore = volume.extent;
+    const btVector3 extentBefore = volume.extent;
     const float radiusBefore = volume.radius;
     if (!sameSize) volume = collider.Geometry(scale);
     PutAt(volume, pose, scale);

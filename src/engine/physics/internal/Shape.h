@@ -78,8 +78,8 @@ public:
     std::unique_ptr<btCollisionObject> fixture;
 
 private:
-    // Puts geometry about its centre where the collider has it at the pose.
-    void PutAt(Volume& placed, const Pose& pose, Vec3 scale) const;
+    // Puts geometry about its centre where the collider has it at the pose; keeps its axes unless turned.
+    void PutAt(Volume& placed, const Pose& pose, Vec3 scale, bool turned = true) const;
 };
 
 }  // namespace engine::physics

@@ -124,8 +124,11 @@ std::optional<SurfaceHit> RayToMesh(const Volume& mesh, const btVector3& origin,
         }
     } nearest(mesh.pose.invXform(origin) / mesh.extent, mesh.pose.invXform(origin + direction * length) / mesh.extent);
 
-    if (mesh.mesh && !mesh.mesh->MayBeHitBetween(FromBullet(nearest.m_from), FromBullet(nearest.m_to))) return {};
-    mesh.triangles->performRaycast(&nearest, nearest.m_from, nearest.m_to);
+    if (!mesh.mesh) {
+        mesh.triangles->performRaycast(&nearest, nearest.m_from, nearest.m_to);
+    } else if (mesh.mesh->MayBeHitBetween(FromBullet(nearest.m_from), FromBullet(nearest.m_to))) {
+        mesh.mesh->CastRay(nearest, nearest.m_from, nearest.m_to);
+    }
     if (nearest.normal.isZero()) return {};
     const float distance = nearest.m_hitFraction * length;
     return SurfaceHit{distance, origin + direction * distance,
