@@ -127,11 +127,20 @@ Vec3 Transform::ToLocalPoint(Vec3 point) const {
 
 void Transform::AddWatcher(TransformWatcher* watcher) {
     Current();
-    watchers.push_back(watcher);
+    if (firstWatcher) {
+        laterWatchers.push_back(watcher);
+    } else {
+        firstWatcher = watcher;
+    }
 }
 
 void Transform::RemoveWatcher(TransformWatcher* watcher) {
-    std::erase(watchers, watcher);
+    std::erase(laterWatchers, watcher);
+    if (firstWatcher != watcher) return;
+    firstWatcher = nullptr;
+    if (laterWatchers.empty()) return;
+    firstWatcher = laterWatchers.front();
+    laterWatchers.erase(laterWatchers.begin());
 }
 
 // In place, since the physics refreshes the colliders of every moving vehicle in each step.
@@ -166,7 +175,7 @@ void Transform::Invalidate() {
         }
         InvalidateBelow(descendants->data(), descendants->data() + descendants->size());
     }
-    for (TransformWatcher* watcher : watchers) watcher->OnTransformChanged();
+    TellWatchers();
 }
 
 void Transform::InvalidateBelow(const Below* first, const Below* end) {
@@ -176,8 +185,14 @@ void Transform::InvalidateBelow(const Below* first, const Below* end) {
         if (below.stale) continue;
         if (std::exchange(below.freshBelow, false)) InvalidateBelow(at + 1, list + at->end);
         below.stale = true;
-        for (TransformWatcher* watcher : below.watchers) watcher->OnTransformChanged();
+        below.TellWatchers();
     }
+}
+
+void Transform::TellWatchers() const {
+    if (!firstWatcher) return;
+    firstWatcher->OnTransformChanged();
+    for (TransformWatcher* watcher : laterWatchers) watcher->OnTransformChanged();
 }
 
 void Transform::ForgetDescendants() {

@@ -99,6 +99,7 @@ private:
     }
     void Refresh() const;
     void Invalidate();
+    void TellWatchers() const;
     // The part [first, end) of the list below, whose ranges each hold a transform and its descendants.
     void InvalidateBelow(const Below* first, const Below* end);
     // Its object gained, lost or reordered children: drops the lists below of this and of every transform above.
@@ -109,7 +110,9 @@ private:
     Vec3 localPosition;
     Quat localRotation;
     Vec3 localScale = Vec3::One;
-    std::vector<TransformWatcher*> watchers;
+    // Most have one watcher at most. Keeping the first here spares a walk down a moved tree the wait for a list.
+    TransformWatcher* firstWatcher = nullptr;
+    std::vector<TransformWatcher*> laterWatchers;
     mutable bool stale = true;
     // False while nothing below has been read since this last moved: everything there is stale already.
     mutable bool freshBelow = false;
