@@ -15,13 +15,22 @@ LineRenderer::LineRenderer() {
     shadowCasting = ShadowCasting::Off;
 }
 
+const std::vector<Vec3>& LineRenderer::Points() {
+    if (stale) {
+        stale = false;
+        OnLayOut.Raise(points);
+    }
+    return points;
+}
+
 Bounds LineRenderer::MeshBounds() {
     Bounds bounds;
-    for (const Vec3 point : points) bounds.Include(Bounds::Around(InWorld(point), Vec3::One * width));
+    for (const Vec3 point : Points()) bounds.Include(Bounds::Around(InWorld(point), Vec3::One * width));
     return bounds;
 }
 
 const Mesh* LineRenderer::MeshFacing(const Pose& eye) {
+    Points();
     ribbon.Clear();
     const Rgba8 tint = Rgba8::From(color);
     float u = 0;

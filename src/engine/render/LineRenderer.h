@@ -1,6 +1,7 @@
 // A LineRenderer shows a ribbon through points in the world.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -16,6 +17,14 @@ public:
     Color color = Color::White;
     bool liesFlat = false;  // facing up, as on a road, and not the camera
 
+    // For a line that follows something that moves: MarkStale() in each frame that moves it, and the points are laid
+    // out again by OnLayOut only when they are next read (for the line's bounds or its ribbon), so that a line no
+    // frame draws costs nothing. The handler writes the whole list.
+    Event<std::vector<Vec3>&> OnLayOut;
+    void MarkStale() { stale = true; }
+    // The points, laid out first if they are stale.
+    const std::vector<Vec3>& Points();
+
     const Mesh* CurrentMesh() override { return &ribbon; }
     const Mesh* MeshFacing(const Pose& eye) override;
     const Mat4& MeshToWorld() const override { return WorldSpace; }
@@ -25,6 +34,7 @@ private:
     Vec3 InWorld(Vec3 point) const { return useWorldSpace ? point : transform().ToWorldPoint(point); }
 
     Mesh ribbon;
+    bool stale = false;
 };
 
 }  // namespace engine

@@ -12,16 +12,30 @@ namespace Dorvu {
 void RopeSpiral::OnStart() {
     GenerateRopeSegments();
     lineRenderer = Get<LineRenderer>();
+    if (lineRenderer) lineRenderer->OnLayOut.Subscribe(this, &RopeSpiral::LayOut);
 }
 
+// The points are laid out only when the line is read to be drawn; the shift to the pin is taken now, as the frame
+// places the rope.
 void RopeSpiral::DrawRope() {
     if (ropeSegments.size() < 2) {
         Log::Error("Not enough control points to create a spiral cable.");
     } else if (lineRenderer) {
-        // The whole list is written anew each frame, so the line's old one serves as the next frame's.
-        GetSpiralCablePositions();
-        lineRenderer->points.swap(points);
+        drawnShift = ShiftToAnchor();
+        lineRenderer->MarkStale();
     }
+}
+
+// The whole list is written anew, so the line's old one serves as the next.
+void RopeSpiral::LayOut(std::vector<Vec3>& line) {
+    LayOutPoints(drawnShift);
+    line.swap(points);
+}
+
+// The simulation trails the first pin by up to a step; the whole cable is shifted to start on it.
+Vec3 RopeSpiral::ShiftToAnchor() const {
+    const Object* anchor = ropeSegments.empty() ? nullptr : PinOf(ropeSegments[0]);
+    return anchor ? anchor->transform().Position() - DrawnPosition(ropeSegments[0]) : Vec3{};
 }
 
 const std::vector<RopeSpiral::CoilStep>& RopeSpiral::Coil() {
@@ -39,10 +53,11 @@ const std::vector<RopeSpiral::CoilStep>& RopeSpiral::Coil() {
 }
 
 const std::vector<Vec3>& RopeSpiral::GetSpiralCablePositions() {
-    // The simulation trails the first pin by up to a step; the whole cable is shifted to start on it.
-    const Object* anchor = ropeSegments.empty() ? nullptr : PinOf(ropeSegments[0]);
-    const Vec3 shift = anchor ? anchor->transform().Position() - DrawnPosition(ropeSegments[0]) : Vec3{};
+    LayOutPoints(ShiftToAnchor());
+    return points;
+}
 
+void RopeSpiral::LayOutPoints(Vec3 shift) {
     // The turns of all segments come first: each is a long chain of sums, and none waits for another.
     const int links = std::max(Count(ropeSegments) - 1, 0);
     turns.resize(links);
@@ -69,7 +84,6 @@ const std::vector<Vec3>& RopeSpiral::GetSpiralCablePositions() {
             *point++ = lanes::ToVec3(origin + lanes::Turn(axis, w, across * stretch));
         }
     }
-    return points;
 }
 
 }  // namespace Dorvu

@@ -44,9 +44,13 @@ private:
     };
 
     const std::vector<CoilStep>& Coil();
+    engine::Vec3 ShiftToAnchor() const;
+    void LayOutPoints(engine::Vec3 shift);
+    void LayOut(std::vector<engine::Vec3>& line);
 
     engine::Ref<engine::LineRenderer> lineRenderer;
     std::vector<engine::Vec3> points;
+    engine::Vec3 drawnShift;  // m, taken in the last frame that placed the rope
     std::vector<SegmentTurn> turns;
     // The same for every segment, so it is made again only when the settings change.
     std::vector<CoilStep> coil;

@@ -89,8 +89,27 @@ TEST(RopeSpiral, CoilsFromItsPinWhereverThatIs) {
     RunFor(1);
     pin.transform().SetPosition({5, 0, 0});
     rope.DrawRope();
-    ASSERT_EQ(line.points.size(), 100u);
-    EXPECT_NEAR(Distance(line.points[0], {5, 0, 0}), rope.spiralRadius, 1e-4f);
+    ASSERT_EQ(line.Points().size(), 100u);
+    EXPECT_NEAR(Distance(line.Points()[0], {5, 0, 0}), rope.spiralRadius, 1e-4f);
+}
+
+// The line is laid out only when it is read to be drawn, so its bounds must still follow the rope in frames that
+// nobody drew.
+TEST(RopeSpiral, ItsLineIsLaidOutForTheLatestFrameWhenRead) {
+    Object& pin = Object::Create("Pin");
+    auto& line = pin.Add<LineRenderer>();
+    auto& rope = pin.Add<RopeSpiral>();
+    rope.interpolation = Rope::RopeInterpolation::Interpolate;
+    rope.connections = {{pin, 0}};
+    RunFrames();
+    for (const Vec3 place : {Vec3{5, 0, 0}, Vec3{5, 3, -2}}) {
+        pin.transform().SetPosition(place);
+        RunFrames(3);
+        const Bounds bounds = line.WorldBounds();
+        EXPECT_TRUE(bounds.Contains(place));
+        EXPECT_EQ(line.Points(), rope.GetSpiralCablePositions());
+        EXPECT_EQ(line.WorldBounds().min, bounds.min);
+    }
 }
 
 TEST(RopeVelocityBasedOffset, FollowsTheSpeedAndComesThroughAPause) {
