@@ -8,9 +8,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
-#include "engine/math/Lanes.h"
+#include "engine/physics/internal/Convert.h"
 #include "engine/physics/internal/Shape.h"
 
 namespace engine::physics {
@@ -52,7 +51,7 @@ public:
     // the six comparisons side by side cost less than a branch at each, which is hard to foretell.
     static bool Touch(const btDbvtVolume& a, const btDbvtVolume& b) {
         using Met = std::int32_t __attribute__((vector_size(16)));
-        const Met met = (Load(a.Mins()) <= Load(b.Maxs())) & (Load(b.Mins()) <= Load(a.Maxs()));
+        const Met met = (ToLanes(a.Mins()) <= ToLanes(b.Maxs())) & (ToLanes(b.Mins()) <= ToLanes(a.Maxs()));
         // The fourth lane holds nothing.
         return __builtin_reduce_and(__builtin_shufflevector(met, Met{-1, -1, -1, -1}, 0, 1, 2, 4)) != 0;
     }
@@ -60,16 +59,10 @@ public:
 private:
     static constexpr int LayerCount = 32;
 
-    static lanes::Lanes Load(const btVector3& vector) {
-        lanes::Lanes lanes;
-        std::memcpy(&lanes, static_cast<const btScalar*>(vector), sizeof(lanes));
-        return lanes;
-    }
-
     // A sphere's cast, laid out to meet the boxes of many nodes.
     struct Sweep {
         Sweep(const btVector3& origin, const btVector3& direction, float radius)
-            : origin(Load(origin)), direction(Load(direction)), radius(lanes::Splat(radius)) {
+            : origin(ToLanes(origin)), direction(ToLanes(direction)), radius(lanes::Splat(radius)) {
             // Dividing the fourth lane by one keeps it from anything slow.
             this->origin[3] = 0;
             this->direction[3] = 1;
@@ -77,8 +70,8 @@ private:
         // Whether the cast meets the node's box grown by the radius, by the slabs of the axes that it moves along:
         // the divisions of all three axes at once, the same ones, term for term, as one axis after another.
         bool Crosses(const btDbvtVolume& node, float length) const {
-            const lanes::Lanes low = (Load(node.Mins()) - radius - origin) / direction;
-            const lanes::Lanes high = (Load(node.Maxs()) + radius - origin) / direction;
+            const lanes::Lanes low = (ToLanes(node.Mins()) - radius - origin) / direction;
+            const lanes::Lanes high = (ToLanes(node.Maxs()) + radius - origin) / direction;
             float enter = 0;
             for (int axis = 0; axis < 3; ++axis) {
                 // The box around the whole cast has settled an axis that it does not move along.

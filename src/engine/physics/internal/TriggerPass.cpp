@@ -1,8 +1,10 @@
 #include "engine/physics/internal/TriggerPass.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/physics/internal/Body.h"
+#include "engine/physics/internal/Convert.h"
 
 namespace engine::physics {
 namespace {
@@ -27,10 +29,18 @@ bool IsSphere(const Volume& volume) {
     return volume.kind == Volume::Kind::Capsule && volume.extent.isZero();
 }
 
-// How far the point lies inside the box; negative outside.
+// How far the point lies inside the box; negative outside. The trigger pass asks it several times for each pair it
+// tests, so the point is taken into the box's axes three axes at once, by the sums of invXform in their order.
 float Depth(const Volume& box, const btVector3& point) {
-    const btVector3 room = box.extent - box.pose.invXform(point).absolute();
-    return room[room.minAxis()];
+    using Bits = std::uint32_t __attribute__((vector_size(16)));
+    const btMatrix3x3& basis = box.pose.getBasis();
+    const btVector3 offset = point - box.pose.getOrigin();
+    const lanes::Lanes local =
+        ToLanes(basis[0]) * offset.x() + ToLanes(basis[1]) * offset.y() + ToLanes(basis[2]) * offset.z();
+    const auto absolute = reinterpret_cast<lanes::Lanes>(reinterpret_cast<Bits>(local) & (~0u >> 1));
+    const lanes::Lanes room = ToLanes(box.extent) - absolute;
+    // The least of the three, picked as minAxis picks it.
+    return room[0] < room[1] ? (room[0] < room[2] ? room[0] : room[2]) : (room[1] < room[2] ? room[1] : room[2]);
 }
 
 // The middle of where the box around `b`, in the axes of `a`, overlaps `a`: deep in both when they lie side by side.

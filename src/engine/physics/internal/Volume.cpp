@@ -6,9 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
-#include "engine/math/Lanes.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/internal/Convert.h"
 
@@ -255,14 +254,9 @@ Volume Volume::Capsule(const btVector3& from, const btVector3& to, float radius)
 Aabb Volume::SolidBounds() const {
     using lanes::Lanes;
     using Bits = std::uint32_t __attribute__((vector_size(16)));
-    const auto load = [](const btVector3& vector) {
-        Lanes lanes;
-        std::memcpy(&lanes, static_cast<const btScalar*>(vector), sizeof(lanes));
-        return lanes;
-    };
     // Clears the sign bits, as std::abs does, and the fourth lane, which holds nothing.
     const auto absolute = [&](const btVector3& vector) {
-        return reinterpret_cast<Lanes>(reinterpret_cast<Bits>(load(vector)) & Bits{~0u >> 1, ~0u >> 1, ~0u >> 1, 0});
+        return reinterpret_cast<Lanes>(reinterpret_cast<Bits>(ToLanes(vector)) & Bits{~0u >> 1, ~0u >> 1, ~0u >> 1, 0});
     };
     const btMatrix3x3& basis = pose.getBasis();
     const Lanes row0 = absolute(basis[0]), row1 = absolute(basis[1]), row2 = absolute(basis[2]);
@@ -272,7 +266,7 @@ Aabb Volume::SolidBounds() const {
     const Lanes column2 = __builtin_shufflevector(__builtin_shufflevector(row0, row1, 2, 6, 2, 6), row2, 0, 1, 6, 7);
     const Lanes size = absolute(extent);
     const Lanes reach = column0 * size[0] + column1 * size[1] + column2 * size[2] + Lanes{radius, radius, radius, 0};
-    const Lanes centre = load(pose.getOrigin());
+    const Lanes centre = ToLanes(pose.getOrigin());
     const Lanes low = centre - reach, high = centre + reach;
     return {{low[0], low[1], low[2]}, {high[0], high[1], high[2]}};
 }
