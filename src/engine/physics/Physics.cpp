@@ -93,7 +93,7 @@ void Physics::Raycasts(std::span<const Ray> rays, std::span<const float> maxDist
     world.index.Search(around, filter.layers, TriggerLayers(filter), [&](Shape& shape) {
         if (!Passes(shape, filter)) return;
         for (Cast& cast : std::span(casts.data(), count)) {
-            if (!Intersect(shape.leaf->volume, cast.box)) continue;
+            if (!ShapeIndex::Touch(shape.leaf->volume, cast.box)) continue;
             if (const auto hit = shape.volume.Cast(cast.origin, cast.direction, cast.length, 0)) {
                 cast.nearestShape = &shape;
                 cast.nearest = *hit;

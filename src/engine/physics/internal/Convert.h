@@ -3,7 +3,9 @@
 
 #include <LinearMath/btTransform.h>
 
-#include "engine/math/Quat.h"
+#include <cstring>
+
+#include "engine/math/Lanes.h"
 
 namespace engine::physics {
 
@@ -21,6 +23,12 @@ inline Vec3 FromBullet(const btVector3& v) {
 }
 inline Quat FromBullet(const btQuaternion& q) {
     return {q.x(), q.y(), q.z(), q.w()};
+}
+// All four of its floats, for the same arithmetic on three axes at once. The fourth holds nothing.
+inline lanes::Lanes ToLanes(const btVector3& v) {
+    lanes::Lanes lanes;
+    std::memcpy(&lanes, static_cast<const btScalar*>(v), sizeof(lanes));
+    return lanes;
 }
 
 }  // namespace engine::physics

@@ -46,17 +46,4 @@ void ShapeIndex::Balance() {
     }
 }
 
-bool ShapeIndex::Crosses(const Aabb& box, const btVector3& origin, const btVector3& direction, float length) {
-    float enter = 0;
-    for (int axis = 0; axis < 3; ++axis) {
-        // The box around the whole cast has settled an axis that it does not move along.
-        if (direction[axis] == 0) continue;
-        const float low = (box.min[axis] - origin[axis]) / direction[axis];
-        const float high = (box.max[axis] - origin[axis]) / direction[axis];
-        enter = std::max(enter, std::min(low, high));
-        length = std::min(length, std::max(low, high));
-    }
-    return enter <= length;
-}
-
 }  // namespace engine::physics

@@ -4,9 +4,12 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 
+#include "engine/physics/internal/Convert.h"
 #include "engine/physics/internal/Shape.h"
 
 namespace engine::physics {
@@ -24,7 +27,7 @@ public:
     template <class Visit>
     void Search(const Aabb& box, LayerMask solidLayers, LayerMask triggerLayers, Visit visit) const {
         const btDbvtVolume volume = btDbvtVolume::FromMM(box.min, box.max);
-        const auto touches = [&](const btDbvtVolume& node) { return Intersect(node, volume); };
+        const auto touches = [&](const btDbvtVolume& node) { return Touch(node, volume); };
         SearchTrees(solidLayers, triggerLayers, touches, visit);
     }
 
@@ -34,10 +37,9 @@ public:
                      LayerMask solidLayers, LayerMask triggerLayers, Visit visit) const {
         const Aabb box = Aabb::Between(origin, origin + direction * length).Grown(radius);
         const btDbvtVolume volume = btDbvtVolume::FromMM(box.min, box.max);
+        const Sweep sweep(origin, direction, radius);
         const auto touches = [&](const btDbvtVolume& node) {
-            return Intersect(node, volume) &&
-                   (length < ShortCast ||
-                    Crosses(Aabb{node.Mins(), node.Maxs()}.Grown(radius), origin, direction, length));
+            return Touch(node, volume) && (length < ShortCast || sweep.Crosses(node, length));
         };
         SearchTrees(solidLayers, triggerLayers, touches, visit);
     }
@@ -45,10 +47,43 @@ public:
     // The box around a cast this short is as good a test as the cast.
     static constexpr float ShortCast = 3;
 
+    // The library's Intersect, with its answer for every value, NaN included. A search tests node after node, and
+    // the six comparisons side by side cost less than a branch at each, which is hard to foretell.
+    static bool Touch(const btDbvtVolume& a, const btDbvtVolume& b) {
+        using Met = std::int32_t __attribute__((vector_size(16)));
+        const Met met = (ToLanes(a.Mins()) <= ToLanes(b.Maxs())) & (ToLanes(b.Mins()) <= ToLanes(a.Maxs()));
+        // The fourth lane holds nothing.
+        return __builtin_reduce_and(__builtin_shufflevector(met, Met{-1, -1, -1, -1}, 0, 1, 2, 4)) != 0;
+    }
+
 private:
     static constexpr int LayerCount = 32;
 
-    static bool Crosses(const Aabb& box, const btVector3& origin, const btVector3& direction, float length);
+    // A sphere's cast, laid out to meet the boxes of many nodes.
+    struct Sweep {
+        Sweep(const btVector3& origin, const btVector3& direction, float radius)
+            : origin(ToLanes(origin)), direction(ToLanes(direction)), radius(lanes::Splat(radius)) {
+            // Dividing the fourth lane by one keeps it from anything slow.
+            this->origin[3] = 0;
+            this->direction[3] = 1;
+        }
+        // Whether the cast meets the node's box grown by the radius, by the slabs of the axes that it moves along:
+        // the divisions of all three axes at once, the same ones, term for term, as one axis after another.
+        bool Crosses(const btDbvtVolume& node, float length) const {
+            const lanes::Lanes low = (ToLanes(node.Mins()) - radius - origin) / direction;
+            const lanes::Lanes high = (ToLanes(node.Maxs()) + radius - origin) / direction;
+            float enter = 0;
+            for (int axis = 0; axis < 3; ++axis) {
+                // The box around the whole cast has settled an axis that it does not move along.
+                if (direction[axis] == 0) continue;
+                enter = std::max(enter, std::min(low[axis], high[axis]));
+                length = std::min(length, std::max(low[axis], high[axis]));
+            }
+            return enter <= length;
+        }
+
+        lanes::Lanes origin, direction, radius;
+    };
 
     template <class Test, class Visit>
     void SearchTrees(LayerMask solidLayers, LayerMask triggerLayers, const Test& test, Visit& visit) const {

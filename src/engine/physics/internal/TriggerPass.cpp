@@ -1,8 +1,10 @@
 #include "engine/physics/internal/TriggerPass.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/physics/internal/Body.h"
+#include "engine/physics/internal/Convert.h"
 
 namespace engine::physics {
 namespace {
@@ -27,17 +29,38 @@ bool IsSphere(const Volume& volume) {
     return volume.kind == Volume::Kind::Capsule && volume.extent.isZero();
 }
 
+lanes::Lanes Absolute(lanes::Lanes value) {
+    using Bits = std::uint32_t __attribute__((vector_size(16)));
+    return reinterpret_cast<lanes::Lanes>(reinterpret_cast<Bits>(value) & (~0u >> 1));
+}
+
+// The box's invXform of the point, three axes at once with its sums in their order: the trigger pass takes points
+// into a box's axes several times for each pair that it tests.
+lanes::Lanes ToLocal(const Volume& box, const btVector3& point) {
+    const btMatrix3x3& basis = box.pose.getBasis();
+    const btVector3 offset = point - box.pose.getOrigin();
+    return ToLanes(basis[0]) * offset.x() + ToLanes(basis[1]) * offset.y() + ToLanes(basis[2]) * offset.z();
+}
+
 // How far the point lies inside the box; negative outside.
 float Depth(const Volume& box, const btVector3& point) {
-    const btVector3 room = box.extent - box.pose.invXform(point).absolute();
-    return room[room.minAxis()];
+    const lanes::Lanes room = ToLanes(box.extent) - Absolute(ToLocal(box, point));
+    // The least of the three, picked as minAxis picks it.
+    return room[0] < room[1] ? (room[0] < room[2] ? room[0] : room[2]) : (room[1] < room[2] ? room[1] : room[2]);
 }
 
 // The middle of where the box around `b`, in the axes of `a`, overlaps `a`: deep in both when they lie side by side.
 btVector3 MiddleOfOverlap(const Volume& a, const Volume& b) {
-    const btVector3 centre = a.pose.invXform(b.pose.getOrigin());
-    const btVector3 reach = a.pose.getBasis().transposeTimes(b.pose.getBasis()).absolute() * b.extent;
-    btVector3 low = centre - reach, high = centre + reach;
+    const lanes::Lanes centre = ToLocal(a, b.pose.getOrigin());
+    // Column by column, the terms of transposeTimes and of turning the half size by its rows, in their order.
+    const btMatrix3x3 &axesA = a.pose.getBasis(), &axesB = b.pose.getBasis();
+    const auto column = [&](int j) {
+        return Absolute(ToLanes(axesA[0]) * axesB[0][j] + ToLanes(axesA[1]) * axesB[1][j] +
+                        ToLanes(axesA[2]) * axesB[2][j]);
+    };
+    const lanes::Lanes reach = column(0) * b.extent.x() + column(1) * b.extent.y() + column(2) * b.extent.z();
+    const lanes::Lanes lowest = centre - reach, highest = centre + reach;
+    btVector3 low(lowest[0], lowest[1], lowest[2]), high(highest[0], highest[1], highest[2]);
     low.setMax(-a.extent);
     high.setMin(a.extent);
     return a.pose((low + high) / 2);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/internal/Convert.h"
@@ -246,6 +247,28 @@ Volume Volume::Sphere(const btVector3& centre, float radius) {
 
 Volume Volume::Capsule(const btVector3& from, const btVector3& to, float radius) {
     return {Kind::Capsule, btTransform(btMatrix3x3::getIdentity(), (from + to) / 2), (to - from) / 2, radius};
+}
+
+// The box of a box or capsule is asked for at every move. Reached by columns, three lanes at once, its terms are the
+// ones that turning the half size by the basis row by row would add, in the same order.
+Aabb Volume::SolidBounds() const {
+    using lanes::Lanes;
+    using Bits = std::uint32_t __attribute__((vector_size(16)));
+    // Clears the sign bits, as std::abs does, and the fourth lane, which holds nothing.
+    const auto absolute = [&](const btVector3& vector) {
+        return reinterpret_cast<Lanes>(reinterpret_cast<Bits>(ToLanes(vector)) & Bits{~0u >> 1, ~0u >> 1, ~0u >> 1, 0});
+    };
+    const btMatrix3x3& basis = pose.getBasis();
+    const Lanes row0 = absolute(basis[0]), row1 = absolute(basis[1]), row2 = absolute(basis[2]);
+    const Lanes firsts = __builtin_shufflevector(row0, row1, 0, 4, 1, 5);
+    const Lanes column0 = __builtin_shufflevector(firsts, row2, 0, 1, 4, 7);
+    const Lanes column1 = __builtin_shufflevector(firsts, row2, 2, 3, 5, 7);
+    const Lanes column2 = __builtin_shufflevector(__builtin_shufflevector(row0, row1, 2, 6, 2, 6), row2, 0, 1, 6, 7);
+    const Lanes size = absolute(extent);
+    const Lanes reach = column0 * size[0] + column1 * size[1] + column2 * size[2] + Lanes{radius, radius, radius, 0};
+    const Lanes centre = ToLanes(pose.getOrigin());
+    const Lanes low = centre - reach, high = centre + reach;
+    return {{low[0], low[1], low[2]}, {high[0], high[1], high[2]}};
 }
 
 Aabb Volume::MeshBounds() const {

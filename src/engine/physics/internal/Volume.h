@@ -54,8 +54,7 @@ struct Volume {
     bool IsEmpty() const { return kind == Kind::Mesh && !triangles; }
     Aabb Bounds() const {
         if (kind == Kind::Mesh) return MeshBounds();
-        return Aabb::Around(pose.getOrigin(),
-                            pose.getBasis().absolute() * extent.absolute() + btVector3(radius, radius, radius));
+        return SolidBounds();
     }
     // A point inside a box or capsule is its own answer. A mesh is searched no further than `reach`.
     std::optional<btVector3> ClosestPoint(const btVector3& point, float reach = BT_LARGE_FLOAT) const;
@@ -67,6 +66,7 @@ struct Volume {
 
 private:
     Aabb MeshBounds() const;
+    Aabb SolidBounds() const;
 };
 
 // The shortest move that takes `a` out of `b`, or nothing when they are apart. Only `b` may be a mesh, and then `a`
