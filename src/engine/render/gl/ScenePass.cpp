@@ -111,7 +111,10 @@ ShaderValues FinalValues(const DrawItem& item, float shadowStrength) {
 ScenePass::ScenePass(Device& device)
     : device(device),
       shadows(device),
-      clouds(Texture::Generate(CloudMapSize, CloudMapSize, PaintClouds, {.mipmaps = false})) {}
+      clouds(Texture::Generate(CloudMapSize, CloudMapSize, PaintClouds, {.mipmaps = false})) {
+    // The first sky would otherwise wait for them.
+    clouds->PaintInBackground();
+}
 
 void ScenePass::Draw(const SceneView& view, RenderTarget& target, PixelSize size, const Action& between) {
     const DrawList list = Gather(view);
