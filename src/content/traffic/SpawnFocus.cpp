@@ -1,6 +1,7 @@
 #include "content/traffic/SpawnFocus.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/Collider.h"
 #include "game/traffic-system/Scripts/PlayerInTraffic.h"
@@ -52,12 +53,13 @@ void SpawnFocus::FitRing(TrafficManager& traffic) {
     const Ref<TrafficSensor>& sphere = traffic.managingPlayer->trafficSensor;
     if (!sphere) return;
     const Vec3 centre = sphere->transform().Position();
+    // Squared, since a square root keeps the order: only the chosen distance needs one.
     distances.clear();
-    for (const Vec3& probe : probePositions) distances.push_back(Distance(probe, centre));
+    for (const Vec3& probe : probePositions) distances.push_back(DistanceSquared(probe, centre));
     const int held = RoundToInt(laneInRing / ProbeSpacing);
     if (held >= Count(distances)) return;
     std::nth_element(distances.begin(), distances.begin() + held, distances.end());
-    traffic.trafficSpawning.spawnArea = Clamp(distances[held], spawnAreaRange.x, spawnAreaRange.y);
+    traffic.trafficSpawning.spawnArea = Clamp(std::sqrt(distances[held]), spawnAreaRange.x, spawnAreaRange.y);
     sphere->Get<SphereCollider>()->SetRadius(traffic.trafficSpawning.spawnArea);
 }
 

@@ -54,7 +54,7 @@ private:
     std::vector<Lane> lanes;
     std::vector<engine::Vec3> probePositions;  // of every lane's probes, side by side for the fit
     float sinceReweighed = 0;                  // s
-    std::vector<float> distances;              // of every probe from the player, kept from one fit to the next
+    std::vector<float> distances;              // squared, of every probe from the player, kept from one fit to the next
 };
 
 }  // namespace content

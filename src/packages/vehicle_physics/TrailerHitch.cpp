@@ -34,7 +34,8 @@ void TrailerCoupling::OnDisable() {
 }
 
 Ref<VehicleController> TrailerHitch::Owner() const {
-    return Get<VehicleController>();
+    if (!ownVehicle) ownVehicle = Get<VehicleController>();
+    return ownVehicle;
 }
 
 float TrailerHitch::GapTo(const TrailerCoupling& other) const {

@@ -51,6 +51,8 @@ private:
     engine::Ref<VehicleController> trailer;
     engine::Ref<TrailerCoupling> coupling;
     engine::Ref<engine::Joint> joint;
+    // Found once rather than at every step; looked for again should it be destroyed.
+    mutable engine::Ref<VehicleController> ownVehicle;
 };
 
 }  // namespace vehicle_physics

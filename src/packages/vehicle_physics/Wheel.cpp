@@ -1,6 +1,7 @@
 #include "packages/vehicle_physics/Wheel.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Time.h"
 
@@ -26,7 +27,11 @@ void Wheel::PoseVisuals(float dt) {
     rollAngle = Repeat(rollAngle + state.spin * RadToDeg * dt, 360);
     const float length = Lerp(state.previousLength, spring.length, Time::StepFraction());
     const Vec3 position = Vec3::Down * std::max(length, DeepestTuck);
-    const Quat hub = Quat::Euler(0, state.steerAngle, -camber * Sign(transform().LocalPosition().x));
+    const Vec3 angles{0, state.steerAngle, -camber * Sign(transform().LocalPosition().x)};
+    if (std::memcmp(&angles, &hubAngles, sizeof(Vec3)) != 0) {
+        hubAngles = angles;
+        hub = Quat::Euler(angles);
+    }
     if (nonSpinningVisual) {
         nonSpinningVisual->SetLocalPosition(position);
         nonSpinningVisual->SetLocalRotation(hub);

@@ -38,6 +38,9 @@ public:
 
 private:
     float rollAngle = 0;
+    // Most frames find the wheel steered and cambered as before, to the bit.
+    engine::Vec3 hubAngles;
+    engine::Quat hub = engine::Quat::Euler(hubAngles);
 };
 
 }  // namespace vehicle_physics

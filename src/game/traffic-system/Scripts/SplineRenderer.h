@@ -18,11 +18,10 @@ public:
     engine::Ref<engine::LineRenderer> lineRenderer;
     Trim offsetRange;  // sample points left out at the start and at the end, unless none would remain
 
+    // Also makes the line read its points in world space, as they are written so.
     void Refresh() override;
     void EnforceWorldSpaceUsage();
     static std::vector<engine::Vec3> GetSubArrayRange(const std::vector<engine::Vec3>& points, int start, int length);
-
-    void OnUpdate() override { EnforceWorldSpaceUsage(); }
 };
 
 }  // namespace Dorvu

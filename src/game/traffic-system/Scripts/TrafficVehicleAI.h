@@ -214,6 +214,7 @@ private:
     bool rotateWheels = false;
     std::vector<engine::Ref<TrafficVehicleAI>> yieldingVehicles;  // those that wait for its front sensor
 
+    std::optional<bool> nightLightsShown;  // what its own night lamps were last switched to
     bool signaling = false, flashing = false, hazard = false;
     bool braking = false;  // a sample for the brake lights is pending
     BrakeSample previousBrakeState = BrakeSample::None;

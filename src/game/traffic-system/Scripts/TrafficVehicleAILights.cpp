@@ -46,7 +46,11 @@ bool Elapsed(float& timer, float interval) {
 void TrafficVehicleAI::UpdateLights() {
     if (aiState.crashed || flashing || !object().IsActive()) return;
     const bool night = Manager().enableNightMode && !aiLights.disallowNightLights;
-    Switch(aiLights.nightLights, night);
+    // Nothing else switches its night lamps, so they need looking at only when the night comes or goes.
+    if (nightLightsShown != night) {
+        Switch(aiLights.nightLights, night);
+        nightLightsShown = night;
+    }
     if (trailer) Switch(trailer->aiLights.nightLights, night);
     if (aiConfig.isStatic) return;
 
