@@ -18,6 +18,10 @@ struct Point {
 
 float reach(vec2 place) { return max(abs(place.x), abs(place.y)); }
 
+#ifdef UNSHADOWED
+// For a draw that lies wholly where the shadows have faded out, or that takes none: what the lookup would give.
+float sunVisibility() { return 1.0; }
+#else
 // One lookup, in the sharpest cascade that holds the point.
 float sunVisibility() {
     vec3 first = vec3(shadowAndV.xy, 0.0);
@@ -28,6 +32,7 @@ float sunVisibility() {
     float fade = saturate(8.0 - 8.0 * reach(last.xy));
     return 1.0 - (1.0 - lit) * fade * shadowStrength;
 }
+#endif
 
 Point shadedPoint() {
     Point point;

@@ -29,7 +29,11 @@ void main() {
 #endif
     vec3 n = turned * inversesqrt(dot(turned, turned) + 1e-20);
     offsetAndU = vec4(world - eye.xyz, coordinate.x);
+#ifdef UNSHADOWED
+    shadowAndV = vec4(0.0, 0.0, 0.0, coordinate.y);
+#else
     shadowAndV = vec4((worldToShadow * vec4(world + n * ShadowStep, 1.0)).xyz, coordinate.y);
+#endif
     vec3 ambient = ambientMid.rgb + ambientX.rgb * n.x + ambientY.rgb * n.y + ambientZ.rgb * n.z;
     ambientAndSun = vec4(max(ambient, 0.0), dot(n, toSun.xyz));
     worldNormal = n;

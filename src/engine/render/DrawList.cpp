@@ -51,6 +51,7 @@ void DrawList::Finish() {
                            (item.material->blend == BlendMode::Additive || StageOf(*item.material) != Stage::Blended);
         if (!joins) batches.push_back({item, static_cast<int>(instances.size())});
         batches.back().instanceCount++;
+        batches.back().bounds.Include(item.bounds);
         const Mat4 rows = item.meshToWorld->Transposed();
         instances.push_back({rows.columns[0], rows.columns[1], rows.columns[2]});
     }

@@ -19,6 +19,7 @@ struct DrawItem {
     const Mat4* meshToWorld = nullptr;
     float distance = 0;
     std::uint64_t owner = 0;  // settles ties, so that equal distances do not flicker
+    Bounds bounds{};          // in the world; empty where no pass asks
 };
 
 class DrawList {
@@ -30,6 +31,7 @@ public:
         DrawItem item;
         int firstInstance = 0;
         int instanceCount = 0;
+        Bounds bounds{};  // of all its items
     };
 
     void Add(DrawItem item);

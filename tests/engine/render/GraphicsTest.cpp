@@ -116,6 +116,18 @@ TEST_F(GraphicsTest, ShadowFallsAlongTheRaysWithAnyNumberOfCascades) {
     EXPECT_EQ(Hue(Seen({0, 3, 0})), '-');
 }
 
+// Draws that lie wholly beyond the shadows skip their lookup, and these lie wholly inside one cascade or another.
+TEST_F(GraphicsTest, SmallReceiversInsideTheCascadesAreShaded) {
+    Put(Tile(1), grey, {3, 0, 0});
+    Put(Tile(1), grey, {-3, 0, 0});
+    Put(Tile(2), grey, {0, 3, 0});
+    for (const int cascades : {1, 2, 3}) {
+        QualitySettings::Current().shadowCascades = cascades;
+        sun.shadows = LightShadows::Soft;
+        EXPECT_LT(Brightness(Seen({3, 0, 0})), Brightness(Seen({-3, 0, 0})) * 0.7f) << cascades;
+    }
+}
+
 TEST_F(GraphicsTest, AFrameDrawnOverlappedLooksAsOneDrawnWhole) {
     volume.profile = PostProfile::High();
     // So many triangles that the next frame's scene is handed over in parts, with this one's passes between them.

@@ -20,9 +20,9 @@ constexpr Stages ProgramFiles[] = {{"surface.vert", "lit.frag"},    {"surface.ve
                                    {"surface.vert", "unlit.frag"},  {"shadow.vert", "shadow.frag"},
                                    {"screen.vert", "sky.frag"},     {"screen.vert", "blur.frag"},
                                    {"screen.vert", "present.frag"}, {"overlay.vert", "overlay.frag"}};
-constexpr const char* FeatureMacros[] = {"TEXTURED",     "PATTERNED", "GLOSSY",         "CUTOUT", "BLENDED",
-                                         "POINT_LIGHTS", "LAMP",      "DISTANCE_FIELD", "BLOB",   "MASKED",
-                                         "SMOOTH_EDGES", "BLOOM",     "PAINT"};
+constexpr const char* FeatureMacros[] = {"TEXTURED",     "PATTERNED", "GLOSSY",         "CUTOUT",    "BLENDED",
+                                         "POINT_LIGHTS", "LAMP",      "DISTANCE_FIELD", "BLOB",      "MASKED",
+                                         "SMOOTH_EDGES", "BLOOM",     "PAINT",          "UNSHADOWED"};
 constexpr const char* SamplerNames[] = {"baseMap", "patternMap", "occlusionMap", "shadowMap"};
 
 constexpr GLsizei LogSize = 2048;

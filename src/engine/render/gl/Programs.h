@@ -26,6 +26,7 @@ enum Feature : unsigned {
     SmoothEdges = 1 << 10,
     Bloom = 1 << 11,
     Paint = 1 << 12,
+    Unshadowed = 1 << 13,
 };
 
 constexpr unsigned FeatureIf(bool wanted, Feature feature) {
@@ -39,6 +40,7 @@ class Programs {
 public:
     // Selects the program and sets its `values`. A program that does not build is logged once and draws nothing.
     void Use(Program program, unsigned features, std::span<const Vec4> values);
+    bool IsBuilt(Program program, unsigned features) const { return programs.contains({program, features}); }
     // For when the programs that the game is known to need are built: from then on the driver's compiler keeps its
     // caches only while it builds.
     void LetCompilerGo();

@@ -40,7 +40,8 @@ void AddRenderer(DrawList& list, Renderer& renderer, const SceneView& view) {
                   .receiveShadows = renderer.receiveShadows,
                   .meshToWorld = &renderer.MeshToWorld(),
                   .distance = Distance(bounds.Center(), eye),
-                  .owner = renderer.Id()};
+                  .owner = renderer.Id(),
+                  .bounds = bounds};
     const int slots = static_cast<int>(std::min(renderer.materials.size(), item.mesh->subMeshes.size()));
     for (item.subMesh = 0; item.subMesh < slots; item.subMesh++) {
         item.material = renderer.materials[item.subMesh].get();
@@ -68,9 +69,12 @@ DrawList Gather(const SceneView& view) {
     return list;
 }
 
-// The cheapest program that shows these values.
-std::pair<Program, unsigned> ProgramFor(const DrawItem& item, const ShaderValues& values) {
+// The cheapest program that shows these values. Where no shadow `shades` the draw, the plain lit program need not
+// look the sun up in the shadow maps. What lies that far is seldom near a point light, and the other programs are
+// rarely seen there: they keep the one program each, which saves building and keeping more.
+std::pair<Program, unsigned> ProgramFor(const DrawItem& item, const ShaderValues& values, bool shaded) {
     const Material& material = *item.material;
+    const unsigned unshadowed = FeatureIf(!shaded && !item.pointLights, Unshadowed);
     const unsigned textured = FeatureIf(values.maps[ShaderValues::BaseMap], Textured);
     const unsigned cutout = FeatureIf(material.blend == BlendMode::Cutout, Cutout);
     const unsigned blended = FeatureIf(material.IsBlended(), Blended);
@@ -89,7 +93,7 @@ std::pair<Program, unsigned> ProgramFor(const DrawItem& item, const ShaderValues
         case Shader::Unlit: return {Program::Unlit, textured | cutout | blended};
         case Shader::Particle: return {Program::Unlit, (textured ? textured : Blob) | Blended};
         case Shader::Text: return {Program::Unlit, DistanceField | Blended};
-        default: return {Program::Lit, textured | cutout | lights | FeatureIf(shines, Glossy)};
+        default: return {Program::Lit, textured | cutout | lights | FeatureIf(shines, Glossy) | unshadowed};
     }
 }
 
@@ -142,9 +146,12 @@ void ScenePass::Draw(const SceneView& view, RenderTarget& target, PixelSize size
 
     const auto& batches = list.Batches();
     auto batch = batches.begin();
-    for (; batch != batches.end() && !batch->item.material->IsBlended(); ++batch) DrawBatch(*batch);
+    const auto draw = [&](const DrawList::Batch& each) {
+        DrawBatch(each, each.item.receiveShadows && shadowStrength > 0 && shadows.MayShade(each.bounds));
+    };
+    for (; batch != batches.end() && !batch->item.material->IsBlended(); ++batch) draw(*batch);
     if (view.background == Background::Sky) DrawSky(view);
-    for (; batch != batches.end(); ++batch) DrawBatch(*batch);
+    for (; batch != batches.end(); ++batch) draw(*batch);
 }
 
 void ScenePass::Prepare(const Material& material, bool pointLights, RenderTarget& scratch) {
@@ -157,7 +164,9 @@ void ScenePass::Prepare(const Material& material, bool pointLights, RenderTarget
     scratch.Begin({1, 1});
     SetUniforms({});
     device.UploadInstances(list);
-    DrawBatch(list.Batches().front());
+    preparing = true;
+    for (const bool shaded : {true, false}) DrawBatch(list.Batches().front(), shaded);
+    preparing = false;
 }
 
 void ScenePass::SetUniforms(const SceneView& view) {
@@ -167,10 +176,13 @@ void ScenePass::SetUniforms(const SceneView& view) {
     glBufferData(GL_UNIFORM_BUFFER, sizeof values, &values, GL_STREAM_DRAW);
 }
 
-void ScenePass::DrawBatch(const DrawList::Batch& batch) {
+void ScenePass::DrawBatch(const DrawList::Batch& batch, bool shaded) {
     const Material& material = *batch.item.material;
     const ShaderValues values = FinalValues(batch.item, shadowStrength);
-    const auto [program, features] = ProgramFor(batch.item, values);
+    auto [program, features] = ProgramFor(batch.item, values, shaded);
+    // Both give the same pixels, so the first frames need not wait for the program that skips the lookup: it is
+    // taken up once it has been prepared.
+    if ((features & Unshadowed) && !preparing && !device.programs.IsBuilt(program, features)) features &= ~Unshadowed;
     device.programs.Use(program, features, values.rows);
     const auto bind = [&](TextureUnit unit) { device.Bind(unit, values.maps[unit], TextureUse::Scene); };
     if (features & (Textured | DistanceField)) bind(BaseUnit);

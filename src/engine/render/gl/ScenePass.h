@@ -19,7 +19,8 @@ public:
 
 private:
     void SetUniforms(const SceneView& view);
-    void DrawBatch(const DrawList::Batch& batch);
+    // Unless `shaded`, as if in full sun.
+    void DrawBatch(const DrawList::Batch& batch, bool shaded);
     void DrawSky(const SceneView& view);
 
     Device& device;
@@ -27,6 +28,7 @@ private:
     GlName uniforms{GlName::Kind::Buffer};
     TexturePtr clouds;
     float shadowStrength = 0;
+    bool preparing = false;
 };
 
 }  // namespace engine::gl

@@ -21,6 +21,9 @@ constexpr float SlopeOffset = 1.6f;
 // height saved is kept for what stands on the ground.
 constexpr float Headroom = 0.3f;
 constexpr float LowestCaster = 0.3f;  // m
+// The shaders look a point up a little off its surface, and interpolate it with some rounding.
+constexpr float LookupReach = 0.1f;    // m
+constexpr float LookupMargin = 0.02f;  // of a cascade's half width
 
 float TexelSize(float radius) {
     return 2 * radius / MapSize;
@@ -202,6 +205,17 @@ void ShadowPass::Submit(const DrawList& list, const Mat4& worldToShadow, int lay
     }
     device.stats.shadowDraws += device.stats.draws - before.draws;
     device.stats.shadowTriangles += device.stats.triangles - before.triangles;
+}
+
+bool ShadowPass::MayShade(const Bounds& bounds) const {
+    if (bounds.IsEmpty()) return true;
+    const Vec3 reach = Vec3::One * LookupReach;
+    const Bounds first = Bounds{bounds.min - reach, bounds.max + reach}.Transformed(uniforms.worldToShadow);
+    const Vec4& last = uniforms.lastCascade;
+    const Vec2 low = first.min.XY() * last.z + Vec2{last.x, last.y};
+    const Vec2 high = first.max.XY() * last.z + Vec2{last.x, last.y};
+    const float edge = 1 + LookupMargin;
+    return low.x < edge && high.x > -edge && low.y < edge && high.y > -edge;
 }
 
 void ShadowPass::Publish(int count) {

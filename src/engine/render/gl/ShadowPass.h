@@ -18,6 +18,8 @@ public:
     void Prepare(const DrawList& list) { Submit(list, {}, 0); }
     void Invalidate() { cascades = {}; }
     const ShadowUniforms& Uniforms() const { return uniforms; }
+    // False for bounds wholly beyond the last cascade, where the shadows have faded out.
+    bool MayShade(const Bounds& bounds) const;
 
 private:
     // A rectangle across the sun's rays. Its height, and its centre's, are stretched to make it a square.
