@@ -9,11 +9,15 @@ uniform sampler2D patternMap; // the bloom
 const vec3 Luminance = vec3(0.299, 0.587, 0.114);
 
 #ifdef SMOOTH_EDGES
-// The filtered values half a scene pixel to the left and right, in one row of texels.
-void rowCorners(ivec3 columns, int row, float weight, out vec3 left, out vec3 right) {
-    vec3 low = texelFetch(baseMap, ivec2(columns.x, row), 0).rgb;
-    vec3 middle = texelFetch(baseMap, ivec2(columns.y, row), 0).rgb;
-    right = mix(middle, texelFetch(baseMap, ivec2(columns.z, row), 0).rgb, weight);
+uniform sampler2D occlusionMap; // the scene again, through a nearest filter
+
+// A texel near this one. The nearest filter finds it from the same coordinates for every offset, and repeats the last
+// texel at the edges as the linear one does, so that the texels around here cost no address work of their own.
+#define TEXEL(x, y) textureOffset(occlusionMap, uv, ivec2(x, y)).rgb
+
+// The filtered values half a scene pixel to the left and right, from three texels in a row.
+void rowCorners(vec3 low, vec3 middle, vec3 high, float weight, out vec3 left, out vec3 right) {
+    right = mix(middle, high, weight);
     left = mix(low, middle, weight);
 }
 
@@ -22,17 +26,12 @@ void rowCorners(ivec3 columns, int row, float weight, out vec3 left, out vec3 ri
 // blended here, give what four filtered lookups would, for less.
 vec3 sceneColor() {
     vec2 texel = values[0].xy;
-    ivec2 size = textureSize(baseMap, 0);
-    vec2 position = uv * vec2(size);
-    vec2 start = floor(position);
-    vec2 weight = position - start;
-    // At the edges the filter repeats the last texel, and so do these.
-    ivec3 columns = clamp(int(start.x) + ivec3(-1, 0, 1), 0, size.x - 1);
-    ivec3 rows = clamp(int(start.y) + ivec3(-1, 0, 1), 0, size.y - 1);
+    vec2 position = uv * vec2(textureSize(baseMap, 0));
+    vec2 weight = position - floor(position);
     vec3 lowLeft, lowRight, midLeft, midRight, highLeft, highRight;
-    rowCorners(columns, rows.x, weight.x, lowLeft, lowRight);
-    rowCorners(columns, rows.y, weight.x, midLeft, midRight);
-    rowCorners(columns, rows.z, weight.x, highLeft, highRight);
+    rowCorners(TEXEL(-1, -1), TEXEL(0, -1), TEXEL(1, -1), weight.x, lowLeft, lowRight);
+    rowCorners(TEXEL(-1, 0), TEXEL(0, 0), TEXEL(1, 0), weight.x, midLeft, midRight);
+    rowCorners(TEXEL(-1, 1), TEXEL(0, 1), TEXEL(1, 1), weight.x, highLeft, highRight);
     vec3 a = mix(midLeft, highLeft, weight.y);
     vec3 b = mix(midRight, highRight, weight.y);
     vec3 c = mix(lowLeft, midLeft, weight.y);

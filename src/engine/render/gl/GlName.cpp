@@ -10,6 +10,7 @@ GlName::GlName(Kind kind) : kind(kind) {
         case Kind::Renderbuffer: glGenRenderbuffers(1, &name); break;
         case Kind::VertexArray: glGenVertexArrays(1, &name); break;
         case Kind::Program: name = glCreateProgram(); break;
+        case Kind::Sampler: glGenSamplers(1, &name); break;
     }
 }
 
@@ -22,6 +23,7 @@ GlName::~GlName() {
         case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
         case Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
         case Kind::Program: glDeleteProgram(name); break;
+        case Kind::Sampler: glDeleteSamplers(1, &name); break;
     }
 }
 

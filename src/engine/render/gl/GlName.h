@@ -7,7 +7,7 @@ namespace engine::gl {
 
 class GlName {
 public:
-    enum class Kind { Buffer, Texture, Framebuffer, Renderbuffer, VertexArray, Program };
+    enum class Kind { Buffer, Texture, Framebuffer, Renderbuffer, VertexArray, Program, Sampler };
 
     // Meshes and textures may outlive the context; their names then need no deleting.
     static inline bool contextAlive = false;

@@ -9,8 +9,17 @@ constexpr float BlurHeight = 180;  // pixels
 constexpr float BlurReaches[] = {0.15f, 0.35f, 0.65f, 1};
 constexpr float BloomRadius = 0.018f;
 constexpr float BloomThreshold = 0.78f;
+// The final pass finds the scene a second time here, through the nearest filter; it reads no occlusion.
+constexpr TextureUnit TexelUnit = OcclusionUnit;
 
 }  // namespace
+
+PostPass::PostPass(Device& device) : device(device) {
+    glSamplerParameteri(nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearest, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearest, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearest, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
 
 const RenderTarget* PostPass::AddBlurs(std::vector<Action>& passes, const RenderTarget& scene, float radius,
                                        float threshold) {
@@ -49,10 +58,14 @@ std::vector<Action> PostPass::Passes(const RenderTarget& scene, const PostProfil
     passes.push_back([this, bloom, base, values, features, beginScreen = std::move(beginScreen)] {
         device.SetState(DrawState::Flat());
         if (bloom) bloom->Bind(PatternUnit);
+        base->Bind(TexelUnit);
+        glBindSampler(TexelUnit, nearest);
         base->Bind(BaseUnit);
         beginScreen();
         device.programs.Use(Program::Present, features, values);
         device.DrawScreenTriangle();
+        // The unit's own textures are read through their own filters again.
+        glBindSampler(TexelUnit, 0);
     });
     return passes;
 }

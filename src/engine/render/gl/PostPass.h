@@ -12,7 +12,7 @@ namespace engine::gl {
 
 class PostPass {
 public:
-    explicit PostPass(Device& device) : device(device) {}
+    explicit PostPass(Device& device);
 
     // `beginScreen` makes the screen what is drawn into.
     void Draw(const RenderTarget& scene, const PostProfile& profile, const std::function<void()>& beginScreen);
@@ -26,6 +26,7 @@ private:
     const RenderTarget* AddBlurs(std::vector<Action>& passes, const RenderTarget& scene, float radius, float threshold);
 
     Device& device;
+    GlName nearest{GlName::Kind::Sampler};  // reads the scene texel by texel where smoothing its edges
     RenderTarget blurs[2] = {RenderTarget(RenderTarget::Depth::Without), RenderTarget(RenderTarget::Depth::Without)};
 };
 
