@@ -83,6 +83,8 @@ public:
 
     // For the graphics device: word that it has a copy of the vertices now.
     void OnUploaded() const;
+    // For a caller about to measure many meshes: asks early for the memory that LocalBounds reads.
+    void PrefetchBounds() const { __builtin_prefetch(&boundsRevision); }
 
     mutable GpuSlot gpu;
 

@@ -13,6 +13,9 @@ public:
     MeshPtr mesh;
 
     const Mesh* CurrentMesh() override { return mesh.get(); }
+    void PrefetchMesh() const override {
+        if (mesh) mesh->PrefetchBounds();
+    }
 };
 
 }  // namespace engine

@@ -49,6 +49,8 @@ public:
     // The same, for renderers that turn their triangles to the viewer.
     virtual const Mesh* MeshFacing(const Pose& /*eye*/) { return CurrentMesh(); }
     virtual const Mat4& MeshToWorld() const { return transform().Matrix(); }
+    // For a caller about to cull many renderers: asks early for the memory that measuring the mesh reads first.
+    virtual void PrefetchMesh() const {}
 
     void OnEnable() override;
     void OnDisable() override;

@@ -12,6 +12,36 @@ namespace {
 // Whatever looks smaller than this, in radians, covers about two pixels and is not worth a draw.
 constexpr float SmallestAngle = 0.004f;
 constexpr float DimmestLight = 0.02f;
+constexpr std::size_t CacheLine = 64;
+constexpr std::size_t ComponentsAhead = 16, PartsAhead = 8;
+
+void Prefetch(const void* start, std::size_t size) {
+    const char* bytes = static_cast<const char*>(start);
+    for (std::size_t offset = 0; offset < size; offset += CacheLine) __builtin_prefetch(bytes + offset);
+}
+
+// What the cull reads of a component's object and mesh.
+void PrefetchParts(const LodGroup& group) {
+    Prefetch(&group.object(), sizeof(Object));
+}
+
+void PrefetchParts(const Renderer& renderer) {
+    Prefetch(&renderer.object(), sizeof(Object));
+    renderer.PrefetchMesh();
+}
+
+// The cull walks thousands of components, each with its object and mesh in their own places in memory, and waits less
+// when it asks for the next few while it tests one: a component first, with the first fields of its kind, and the
+// rest once the component is in.
+template <class T, class Visit>
+void Walk(const std::vector<T*>& components, Visit visit) {
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; i++) {
+        if (i + ComponentsAhead < count) Prefetch(components[i + ComponentsAhead], sizeof(T) + CacheLine);
+        if (i + PartsAhead < count) PrefetchParts(*components[i + PartsAhead]);
+        visit(*components[i]);
+    }
+}
 
 SceneView::Sun BrightestSun() {
     const Light* sun = nullptr;
@@ -63,11 +93,11 @@ SceneView SceneView::Of(const Camera& camera, float aspect) {
     view.sun = BrightestSun();
     view.pointLights = StrongestPointLights(view.viewpoint);
 
-    for (LodGroup* group : LodGroup::Active()) group->Show(group->LevelFor(eye));
-    for (Renderer* renderer : Renderer::Active()) {
-        if (renderer->IsHiddenByLod() || !(camera.layers & LayerBit(renderer->object().Layer()))) continue;
-        if (IsWorthDrawing(*renderer, view.viewpoint)) view.renderers.push_back(renderer);
-    }
+    Walk(LodGroup::Active(), [&](LodGroup& group) { group.Show(group.LevelFor(eye)); });
+    Walk(Renderer::Active(), [&](Renderer& renderer) {
+        if (renderer.IsHiddenByLod() || !(camera.layers & LayerBit(renderer.object().Layer()))) return;
+        if (IsWorthDrawing(renderer, view.viewpoint)) view.renderers.push_back(&renderer);
+    });
     return view;
 }
 
