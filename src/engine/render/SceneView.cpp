@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Prefetch.h"
 #include "engine/render/LinearLight.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/QualitySettings.h"
@@ -12,21 +13,15 @@ namespace {
 // Whatever looks smaller than this, in radians, covers about two pixels and is not worth a draw.
 constexpr float SmallestAngle = 0.004f;
 constexpr float DimmestLight = 0.02f;
-constexpr std::size_t CacheLine = 64;
 constexpr std::size_t ComponentsAhead = 16, PartsAhead = 8;
-
-void Prefetch(const void* start, std::size_t size) {
-    const char* bytes = static_cast<const char*>(start);
-    for (std::size_t offset = 0; offset < size; offset += CacheLine) __builtin_prefetch(bytes + offset);
-}
 
 // What the cull reads of a component's object and mesh.
 void PrefetchParts(const LodGroup& group) {
-    Prefetch(&group.object(), sizeof(Object));
+    Prefetch(group.object());
 }
 
 void PrefetchParts(const Renderer& renderer) {
-    Prefetch(&renderer.object(), sizeof(Object));
+    Prefetch(renderer.object());
     renderer.PrefetchMesh();
 }
 

@@ -1,10 +1,10 @@
 #include "engine/physics/internal/World.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 #include "engine/physics/internal/Body.h"
 #include "engine/physics/internal/Convert.h"
 #include "engine/physics/internal/Link.h"
-#include "engine/physics/internal/Prefetch.h"
 
 namespace engine::physics {
 namespace {
