@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Prefetch.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Mat4.h"
 #include "engine/render/GpuSlot.h"
@@ -84,7 +85,7 @@ public:
     // For the graphics device: word that it has a copy of the vertices now.
     void OnUploaded() const;
     // For a caller about to measure many meshes: asks early for the memory that LocalBounds reads.
-    void PrefetchBounds() const { __builtin_prefetch(&boundsRevision); }
+    void PrefetchBounds() const { Prefetch(boundsRevision); }
 
     mutable GpuSlot gpu;
 
