@@ -48,14 +48,17 @@ Prop Broadleaf(Color leaves) {
 }
 
 Prop PineTree() {
-    Shape tree = Rod({0, -0.5f, 0}, {0, 2.5f, 0}, 0.25f, Bark, 3);
-    for (const float tier : {0.0f, 1.0f, 2.0f}) {
+    // From the top down, as the tip of each tier and the top of the trunk lie inside what comes before them: pixels
+    // already hidden are not shaded.
+    Shape tree;
+    for (const float tier : {2.0f, 1.0f, 0.0f}) {
         const float base = 1.8f + tier * 2.3f;
         tree.Add(Lathe({{2.7f - tier * 0.65f, base}, {0, base + 4.4f}}, 6, 0)
                      .Turn(0, tier * 30, 0)
                      .Tint(Color::Hex(0x4C7F4A))
                      .DarkenBelow(base, base + 3, 0.7f));
     }
+    tree.Add(Rod({0, -0.5f, 0}, {0, 2.5f, 0}, 0.25f, Bark, 3));
     return {tree.ToMesh(), 260, Trunk};
 }
 
