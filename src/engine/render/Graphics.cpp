@@ -69,8 +69,8 @@ public:
     ~Pipeline();
 
     // Draws a frame into what `beginScreen` makes current, and then calls `show`, when given. Unless `whole`, a
-    // software rasteriser has the frame's post-processing and overlay drawn between the next frame's scene, so that
-    // its threads fill in one frame while this one prepares the next; they are done by the end of that one.
+    // software rasteriser fills in the frame while the next one is prepared, and `show` is called between the next
+    // frame's scene; the frame is done by the end of that one.
     void DrawFrame(const std::function<void(PixelSize)>& beginScreen, double paintingSeconds, bool whole,
                    const Action& show = {});
     void DrawUnseen(double paintingSeconds, bool whole);
@@ -174,7 +174,15 @@ void Pipeline::DrawFrame(const std::function<void(PixelSize)>& beginScreen, doub
     if (show) passes.push_back(show);
     latePasses.assign(passes.begin(), passes.end());
     lateBegun = false;
-    if (whole || !hasScene || !device.IsSoftware()) DrawLatePasses();
+    if (whole || !hasScene || !device.IsSoftware()) {
+        DrawLatePasses();
+        return;
+    }
+    // Handed over as the frame ends, its post-processing and overlay keep the rasteriser's threads busy while the
+    // game prepares the next frame, so that frames come at an even pace. Showing waits for the pixels, so it is left
+    // for the next frame's scene. The flush hands the overlay over now, not at the next frame's first change of target.
+    while (latePasses.size() > (show ? 1 : 0)) DrawLatePass();
+    glFlush();
 }
 
 void Pipeline::DrawLatePass() {

@@ -25,13 +25,13 @@ public:
     static bool IsRunning();
 
     // Draws a frame of Screen::Size() into the window, and has `show` put it on the display. With a software
-    // rasteriser that is done while the next frame is drawn, so that its threads fill in one frame while the game
-    // prepares the next.
+    // rasteriser its threads fill in the frame while the game prepares the next, and `show` is called while the next
+    // is drawn.
     static void DrawFrame(const Action& show);
-    // Draws a frame off screen. It is complete on return, unless `overlapped`: then it is done in the next frame,
-    // as one drawn into the window is.
+    // Draws a frame off screen. It is complete on return, unless `overlapped`: then it is filled in while the next
+    // is prepared, as one drawn into the window is.
     static void DrawFrameUnseen(bool overlapped = false);
-    // What is on the screen off screen now: with frames drawn overlapped, the frame before the last.
+    // What is on the screen off screen now: the last frame drawn, once it is filled in.
     static PixelBuffer ReadUnseen();
     // Draws a frame off screen, with every picture in it rendered, and reads it back.
     static PixelBuffer CaptureFrame();
