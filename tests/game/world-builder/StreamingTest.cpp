@@ -103,14 +103,18 @@ TEST_F(Streaming, PhysicsGoesOnAfterALoadThatIsSlowFailsOrIsNoLongerWanted) {
     EXPECT_FALSE(FindObject("A(Clone)", Inactive::Include));
 }
 
-TEST_F(Streaming, ARemovalCallsBackOnceTheLoaderHasLetGoAndNeverForWhatItDidNotMake) {
-    const Ref<Object> loaded = Loader::Instantiate(Sector("B")).Result();
-    bool released = false, notMine = false;
-    world.RemoveMultiple({nullptr, loaded}, [&] { released = true; });
-    world.RemoveSingle(chunk, [&] { notMine = true; });
-    RunFrames(5);
-    EXPECT_TRUE(released && !loaded);
-    EXPECT_TRUE(!notMine && !chunk.IsDoomed());
+TEST_F(Streaming, ARemovalReleasesWhatTheLoaderMadeLeavesAloneWhatItDidNotAndAlwaysCallsBack) {
+    const Ref<Object> first = Loader::Instantiate(Sector("B")).Result(),
+                      last = Loader::Instantiate(Sector("C")).Result();
+    const Ref<Object> gone = Loader::Instantiate(Sector("D")).Result();
+    Loader::ReleaseInstance(gone);
+    bool listDone = false, strangerDone = false;
+    world.RemoveMultiple({first, chunk, nullptr, gone, last}, [&] { listDone = true; });
+    world.RemoveSingle(chunk, [&] { strangerDone = true; });
+    RunFrames();
+    EXPECT_TRUE(listDone && strangerDone);
+    EXPECT_TRUE(!first && !last);
+    EXPECT_FALSE(chunk.IsDoomed());
 }
 
 TEST_F(Streaming, AnAutomaticChunkIsPlacedAndLendsTrafficItsRoads) {

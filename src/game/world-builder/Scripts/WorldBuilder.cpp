@@ -52,19 +52,21 @@ void WorldBuilder::RemoveMultiple(const Instances& assets, const Action& callbac
 }
 
 Routine WorldBuilder::RemoveSingleRoutine(Loaded asset, Action callback) {
-    co_await Release(asset);
+    Release(asset);
     if (callback) callback();
+    co_return;
 }
 
 Routine WorldBuilder::RemoveMultipleRoutine(Instances assets, Action callback) {
-    for (const Loaded& asset : assets) co_await Release(asset);
+    for (const Loaded& asset : assets) Release(asset);
     if (callback) callback();
+    co_return;
 }
 
-// The loader is asked again every frame until it lets the instance go; one that it never made is asked for ever.
-Routine WorldBuilder::Release(Loaded asset) {
-    if (!asset) co_return;
-    while (!Loader::ReleaseInstance(asset)) co_await NextFrame();
+// The loader lets go of what it made at once. What it did not make, or what is gone meanwhile, is left alone, so that
+// the rest of a list and the callback still come.
+void WorldBuilder::Release(const Loaded& asset) {
+    if (asset) Loader::ReleaseInstance(asset);
 }
 
 }  // namespace Dorvu

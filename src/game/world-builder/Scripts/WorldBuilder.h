@@ -30,7 +30,7 @@ public:
     // An asset that cannot be loaded gives an empty instance.
     engine::Future<Loaded> AddSingle(const engine::Template& asset, bool synchronous, SingleCallback callback = {});
     engine::Future<Instances> AddMultiple(const Assets& assets, bool synchronous, MultipleCallback callback = {});
-    // They call back once the loader has let the instances go; for one that it did not make, never.
+    // They call back once the loader has let the instances go. What it did not make is left as it is.
     void RemoveSingle(const Loaded& asset, const engine::Action& callback = {});
     void RemoveMultiple(const Instances& assets, const engine::Action& callback = {});
 
@@ -40,7 +40,7 @@ private:
     engine::Routine Load(Assets assets, bool synchronous, std::function<void(const Instances&)> deliver);
     engine::Routine RemoveSingleRoutine(Loaded asset, engine::Action callback);
     engine::Routine RemoveMultipleRoutine(Instances assets, engine::Action callback);
-    engine::Routine Release(Loaded asset);
+    static void Release(const Loaded& asset);
 
     engine::Ref<engine::Object> hiddenParent;
 };
