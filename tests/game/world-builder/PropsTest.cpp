@@ -88,6 +88,41 @@ TEST(RoadEvents, TurnUpByChanceInEveryKindAndNeverOutliveTheirSpot) {
     EXPECT_EQ(FindObject("TEMPORARY ROAD EVENT SPAWNER CONTAINER", Inactive::Include)->ChildCount(), 0);
 }
 
+// The hidden container is made once the catalogue has a table for the request, even when that table offers nothing.
+TEST(RoadEvents, TheHiddenContainerComesWithATableEvenOneWithNothingToOffer) {
+    using Size = RoadEventBuilder::RoadEventSize;
+    using Category = RoadEventBuilder::RoadEventCategory;
+    const Template cones("Cones", [](Object&) {});
+    struct Case {
+        const char* name;
+        Size size;
+        int lanes;
+        Category category;
+        bool container, event;
+    };
+    for (const auto& [name, size, lanes, category, container, event] : {
+             Case{"no such size", Size::L, 1, Category::RoadWork, false, false},
+             Case{"no such lane count", Size::S, 3, Category::RoadWork, false, false},
+             Case{"no such category", Size::S, 1, Category::Refugee, false, false},
+             Case{"an empty list", Size::S, 2, Category::Hitchhiker, true, false},
+             Case{"a full list", Size::S, 1, Category::RoadWork, true, true},
+             Case{"any category", Size::S, 1, Category::None, true, true},
+         }) {
+        Object& world = Object::Create("World");
+        auto& builder = world.Add<RoadEventBuilder>();
+        builder.buildedAssets[Size::S][1][Category::RoadWork] = {cones};
+        builder.buildedAssets[Size::S][2][Category::Hitchhiker] = {};
+        const auto request = builder.AddRoadEvent(size, lanes, category);
+        RunFrames();
+        const Ref<Object> hidden = FindObject("TEMPORARY ROAD EVENT SPAWNER CONTAINER", Inactive::Include);
+        EXPECT_EQ(static_cast<bool>(hidden), container) << name;
+        EXPECT_EQ(static_cast<bool>(request.Result()), event) << name;
+        world.Destroy();
+        if (hidden) hidden->Destroy();
+        RunFrames();
+    }
+}
+
 TEST(StreetLight, ShinesAtNightNearThePlayerAsTheSwitchesAllow) {
     TestTown town(StraightPlan(100, 1), {0, 0, -100});
     Object::Create("Camera").Add<Camera>();

@@ -44,6 +44,7 @@ public:
 
 private:
     const ByCategory* FindTable(RoadEventSize size, int lanes) const;
+    // None when the catalogue has no table for the request; an empty list when a table was found but offers nothing.
     const std::vector<engine::Template>* DrawCandidates(RoadEventSize size, int lanes,
                                                         RoadEventCategory category) const;
 
