@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "content/traffic/StreetProps.h"
 #include "engine/render/LineRenderer.h"
+#include "game/traffic-system/Scripts/PlayerInTraffic.h"
 #include "game/traffic-system/Scripts/SplineRenderer.h"
 #include "game/traffic-system/Scripts/StaticSpawnTrafficVehicle.h"
 #include "game/traffic-system/Scripts/TrafficVehiclesBuilder.h"
@@ -155,6 +158,34 @@ TEST(TrafficPool, AnotherCarRestartsTrafficAroundItselfEvenInTheMiddleOfARestart
     ExpectSoundBooks(town);
 }
 
+TEST(TrafficPool, EachPlacementShufflesItsCopyOfThePlayersAndTakesItAgainWhenTheyChange) {
+    TestTown town(GridPlan());
+    TrafficManager& traffic = *town.traffic;
+    Object& second = Object::Create("Second Player");
+    second.Add<PlayerInTraffic>();
+    RunFrames();
+    ASSERT_EQ(traffic.players.size(), 2u);
+    const auto attempts = [&](int count) {
+        std::set<const PlayerInTraffic*> firsts;
+        for (int i = 0; i < count; ++i) {
+            traffic.ResetTraffic();
+            traffic.SelectAndEnableVehicle();
+            EXPECT_TRUE(std::is_permutation(traffic.targets.begin(), traffic.targets.end(), traffic.players.begin(),
+                                            traffic.players.end()));
+            firsts.insert(traffic.targets.front().Get());
+        }
+        return firsts.size();
+    };
+    EXPECT_EQ(attempts(30), 2u);
+    second.Destroy();
+    RunFrames();
+    Object& third = Object::Create("Third Player");
+    third.Add<PlayerInTraffic>();
+    RunFrames();
+    EXPECT_EQ(attempts(30), 2u);
+    EXPECT_TRUE(Contains(traffic.targets, third.Get<PlayerInTraffic>()));
+}
+
 TEST(TrafficPool, AVehicleThatStandsAboutDrawsNoTraffic) {
     TestTown town(GridPlan(), {-600, 30, 0});
     AddStandInCar({0, 30, 0});
@@ -193,6 +224,28 @@ TEST(ParkedVehicles, StandOnTheirMarkerSwallowTrafficAndGoWithIt) {
     EXPECT_EQ(request.Error(), "Category \"Tram\" not found for traffic vehicle spawning");
 }
 
+// Whether a refresh comes while the vehicle is on its way or after it stands, the marker keeps the last one asked for.
+TEST(ParkedVehicles, ARefreshReplacesTheVehicleEvenOneStillOnItsWay) {
+    TestTown town(StraightPlan(300, 1), {0, 30, 100});
+    town.Empty();
+    for (const int framesBefore : {0, 5}) {
+        Object& sector = Object::Create("Sector");
+        content::AddParkedVehicle(sector, {{2, 0, 60}}, VehicleCategory::SemiTruck);
+        auto& marker = *sector.GetInChildren<StaticSpawnTrafficVehicle>();
+        RunFrames(framesBefore + 1);
+        marker.vehicleCategory = VehicleCategory::Bus;
+        marker.Refresh();
+        RunFrames(5);
+        auto parked = town.traffic->spawnedStaticTrafficVehicles;
+        std::erase(parked, nullptr);
+        ASSERT_EQ(parked.size(), 1u) << framesBefore;
+        EXPECT_EQ(parked[0]->aiConfig.category, VehicleCategory::Bus) << framesBefore;
+        EXPECT_EQ(parked[0]->vehicleContainer->Position(), (Vec3{2, 0, 60})) << framesBefore;
+        sector.Destroy();
+        RunFrames(2);
+    }
+}
+
 TEST(RoadConnections, JoinPointsCloserThanTheRadiusAcrossCalls) {
     auto& traffic = Object::Create("Traffic").Add<TrafficManager>();
     auto& curve = Object::Create("Curve").Add<spline::Spline>();
@@ -208,7 +261,7 @@ TEST(RoadConnections, JoinPointsCloserThanTheRadiusAcrossCalls) {
     EXPECT_EQ(first->GetConnection()->ControlPoints(), (std::vector{first, second, third}));
 }
 
-TEST(SplineRenderer, TrimsTheLineUnlessNothingWouldRemainAndHidesItWhileDirty) {
+TEST(SplineRenderer, TrimsTheLineUnlessNothingWouldRemainHidesItWhileDirtyAndKeepsItInWorldSpace) {
     Object& lane = Object::Create("Lane");
     auto& curve = lane.Add<spline::Spline>();
     curve.AddPoint({});
@@ -225,6 +278,15 @@ TEST(SplineRenderer, TrimsTheLineUnlessNothingWouldRemainAndHidesItWhileDirty) {
     EXPECT_EQ(guide.lineRenderer->points.size(), 20u);
     curve.AddPoint({0, 0, 50});
     EXPECT_TRUE(guide.lineRenderer->points.empty());
+
+    // Switched to its own space between refreshes, the line is put back at the next frame, with a line each time.
+    RunFrames(2);
+    for (const int switched : {2, 3}) {
+        guide.lineRenderer->useWorldSpace = false;
+        RunFrames();
+        EXPECT_TRUE(guide.lineRenderer->useWorldSpace);
+        EXPECT_EQ(Logged("world space"), switched);
+    }
 }
 
 }  // namespace

@@ -19,7 +19,10 @@ void SplineRenderer::Refresh() {
 }
 
 void SplineRenderer::EnforceWorldSpaceUsage() {
-    if (std::exchange(lineRenderer->useWorldSpace, true)) return;
+    // Nearly every frame finds it so, and then nothing is written.
+    bool& worldSpace = lineRenderer->useWorldSpace;
+    if (worldSpace) return;
+    worldSpace = true;
     Log::Info("[Spline] The line's world space setting was forced on, because SplineRenderer needs it");
 }
 

@@ -20,7 +20,10 @@ public:
 
     // Also makes the line read its points in world space, as they are written so.
     void Refresh() override;
+    // Also in every frame, so that a line switched to its own space is put right at once.
     void EnforceWorldSpaceUsage();
+    void OnUpdate() override { EnforceWorldSpaceUsage(); }
+
     static std::vector<engine::Vec3> GetSubArrayRange(const std::vector<engine::Vec3>& points, int start, int length);
 };
 

@@ -8,15 +8,21 @@ using namespace engine;
 namespace Dorvu {
 
 void StaticSpawnTrafficVehicle::Refresh() {
-    if (request) return;
     Loader::ReleaseInstance(std::exchange(_cache, nullptr));
-    if (TrafficVehiclesBuilder::Instance()) request = Start(Initialize());
+    if (TrafficVehiclesBuilder::Instance()) Start(Initialize());
 }
 
 Routine StaticSpawnTrafficVehicle::Initialize() {
+    const int request = ++requests;
     const Future<Ref<Object>> vehicle = TrafficVehiclesBuilder::Instance()->AddStaticTrafficVehicle(
         vehicleCategory, vehicleType, true, crashed, allowNightLights);
-    _cache = co_await vehicle;
+    const Ref<Object> arrived = co_await vehicle;
+    // A later refresh has asked for another.
+    if (request != requests) {
+        Loader::ReleaseInstance(arrived);
+        co_return;
+    }
+    _cache = arrived;
     if (_cache) PlaceOn(*_cache, object());
 }
 

@@ -15,7 +15,7 @@ public:
     bool crashed = false;
     bool allowNightLights = false;
 
-    // Replaces its vehicle.
+    // Replaces its vehicle, also while one is still on its way; that one is released when it comes.
     void Refresh();
 
     void OnStart() override { Refresh(); }
@@ -25,7 +25,7 @@ private:
     engine::Routine Initialize();
 
     engine::Ref<engine::Object> _cache;
-    engine::RoutineHandle request;
+    int requests = 0;  // the last one asked for is the one placed
 };
 
 }  // namespace Dorvu

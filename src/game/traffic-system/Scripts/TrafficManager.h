@@ -44,7 +44,11 @@ public:
     static constexpr float AREA_OFFSET_MULTIPLIER = 0.9f;
 
     engine::Ref<PlayerInTraffic> managingPlayer;  // without one nothing is placed
-    std::vector<engine::Ref<PlayerInTraffic>> players;
+    using Players = std::vector<engine::Ref<PlayerInTraffic>>;
+    Players players;
+    // A copy of the players, shuffled at each placement; the ring is read from it. It is taken again when its
+    // players are no longer those of `players`.
+    Players targets;
     bool enableNightMode = false;
     bool enableDebug = false;
     bool enablePause = false;
@@ -101,7 +105,9 @@ public:
     // answers for as long as nothing moves.
     class FreePlaces {
     public:
-        explicit FreePlaces(const TrafficManager& traffic);
+        explicit FreePlaces(const TrafficManager& traffic) : FreePlaces(traffic, traffic.players) {}
+        // With the ring around these players.
+        FreePlaces(const TrafficManager& traffic, const Players& ring);
         bool Contains(engine::Vec3 point);
         // False when no point that far from the centre, or nearer, can be in the ring.
         bool MayContainAround(engine::Vec3 centre, float radius) const;

@@ -61,8 +61,10 @@ void TrafficManager::EnableVehicle(TrafficVehicleAI& vehicle) {
     if (points.empty()) points = curve.Samples(spline::Space::Local);
     if (Count(points) < FewestRoadPoints) return;
     Utils::Shuffle(points);
+    if (!std::is_permutation(targets.begin(), targets.end(), players.begin(), players.end())) targets = players;
+    Utils::Shuffle(targets);
 
-    FreePlaces free(*this);
+    FreePlaces free(*this, targets);
     for (int i = 1; i + 1 < Count(points); ++i) {
         const Vec3 point = curve.transform().ToWorldPoint(points[i]);
         if (!free.Contains(point)) continue;
@@ -94,12 +96,12 @@ Ref<TrafficRoad> TrafficManager::DrawRoad(VehicleCategory category) {
     return nullptr;
 }
 
-TrafficManager::FreePlaces::FreePlaces(const TrafficManager& traffic)
+TrafficManager::FreePlaces::FreePlaces(const TrafficManager& traffic, const Players& ring)
     : traffic(traffic),
       ringSquared(AREA_OFFSET_MULTIPLIER * Square(traffic.trafficSpawning.spawnArea)),
       emptySquared(AREA_OFFSET_MULTIPLIER * Square(traffic.trafficSpawning.noSpawnArea)),
       keepsMiddleEmpty(traffic.vehiclesInitialized) {
-    for (const Ref<PlayerInTraffic>& player : traffic.players) {
+    for (const Ref<PlayerInTraffic>& player : ring) {
         if (!player || !player->object().IsActive()) continue;
         const Transform& place = player->transform();
         const Vec3 position = place.Position(), forward = place.Forward();
