@@ -5,9 +5,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/traffic-system/Scripts/PlayerInTraffic.h"
 #include "game/traffic-system/Scripts/TrafficAudioController.h"
 #include "game/traffic-system/Scripts/TrafficIntersection.h"
 #include "game/traffic-system/Scripts/TrafficLights.h"
+#include "game/traffic-system/Scripts/TrafficVehiclesBuilder.h"
 #include "game/world-builder/Scripts/CargoInfo.h"
 #include "packages/spline/Follower.h"
 #include "packages/spline/Spline.h"
@@ -236,6 +238,30 @@ TEST(Crash, LeavesAFreeWreckThatSmokesLetsThePlayerThroughAndIsCleared) {
     EXPECT_LT(Distance(PlaceOf(victim), victim.transform().Position()), 0.01f);
 }
 
+// A listener may stop both at the crash and give them their motion back later, also when the wreck is gone by then.
+TEST(Crash, GivesAListenerTheMeansToGiveBothTheirMotionBack) {
+    TestTown town = EmptyTown(StraightPlan(400, 1));
+    AllowError(std::string(CrashError));
+    Action restore;
+    Vec3 playerAtCrash;
+    town.traffic->vehicleEvents.onCrashed.Subscribe(nullptr, [&](TrafficVehicleAI&, Object& other, Action motion) {
+        playerAtCrash = other.Get<PlayerInTraffic>()->currentVelocity;
+        restore = std::move(motion);
+    });
+    TrafficVehicleAI& victim = AimAtSlowVehicle(town);
+    ASSERT_TRUE(RunUntil([&] { return restore != nullptr; }, 3));
+    Rigidbody &wreck = *victim.vehicleBody, &player = *town.car->Get<Rigidbody>();
+    wreck.SetVelocity({});
+    player.SetVelocity({});
+    restore();
+    EXPECT_EQ(player.Velocity(), playerAtCrash);
+    EXPECT_NEAR(wreck.Velocity().z, 5 / 3.6f, 0.5f);
+
+    victim.object().Destroy();
+    RunFrames();
+    restore();
+}
+
 TEST(Crash, IsHeardByEveryPlayerButOneThatHasBeenDestroyed) {
     TestTown town = EmptyTown(StraightPlan(400, 1));
     AddStandInCar({50, 30, 0});
@@ -320,6 +346,29 @@ TEST(Trailer, FollowsItsTractorRoundACornerAndGoesWithIt) {
     tractor.ResetVehicle();
     RunFrames();
     EXPECT_FALSE(trailer || cargo);
+}
+
+TEST(Trailer, EachChoiceFollowsTheWeightsAndOneThatDrewNoneMayDrawOneLater) {
+    TestTown town = EmptyTown(GridPlan());
+    TrafficManager::VehiclePossibility& trailers = town.traffic->trafficTrailers.At(VehicleCategory::SemiTruck);
+    ASSERT_EQ(trailers.possibilities.size(), 2u);
+    trailers.possibilities = {1, 3};
+    const auto& assets = TrafficVehiclesBuilder::Instance()->buildedAssets.At(VehicleCategory::SemiTruck);
+    const std::string heavier = assets.at(trailers.indices[1]).assetReference.Name();
+    TrafficVehicleAI& tractor = town.Place("semi", "Street 4 There", 20);
+    tractor.aiConfig.trailerPossibility = 0;
+    RunFor(0.2f);
+    EXPECT_FALSE(tractor.trailer);
+
+    tractor.aiConfig.trailerPossibility = 1;
+    constexpr int Draws = 200;
+    int heavierDrawn = 0;
+    for (int draw = 0; draw < Draws; ++draw) {
+        tractor.ResetTrailer();
+        ASSERT_TRUE(tractor.trailer) << draw;
+        heavierDrawn += tractor.trailer->object().Name().starts_with(heavier + "(");
+    }
+    EXPECT_NEAR(heavierDrawn, Draws * 3 / 4, 25);
 }
 
 TEST(Looks, TheLevelOfDetailFollowsThePlayerUnlessItIsForced) {

@@ -51,6 +51,8 @@ float TrafficVehicleAI::RandomIn(Vec2 range) {
 }
 
 void TrafficVehicleAI::OnCreate() {
+    segments.reserve(SegmentsCapacity);
+    backupSegments.reserve(SegmentsCapacity);
     TakeUpRole();
 }
 
@@ -290,7 +292,7 @@ void TrafficVehicleAI::SetDrivingPartsEnabled(bool enabled) {
 }
 
 void TrafficVehicleAI::UpdateLOD(int forceLOD) {
-    int lowestLOD = 0;
+    lowestLOD = 0;
     while (lowestLOD + 1 < Count(lodData) && lodData[lowestLOD].detectedPlayers.empty()) ++lowestLOD;
     if (forceLOD != NoForcedLOD) lowestLOD = forceLOD;
     if (Manager().forceDebugLOD0) lowestLOD = 0;

@@ -15,8 +15,9 @@ class Text3D;
 }
 }  // namespace engine
 namespace spline {
+class ControlPoint;
 class Follower;
-}
+}  // namespace spline
 
 namespace Dorvu {
 
@@ -43,6 +44,7 @@ public:
     static constexpr float HORN_BELOW_SPEED = 15;          // km/h
     static constexpr float CRASH_EFFECT_AFTER_SECONDS = 5, DRIVE_THROUGH_AFTER_SECONDS = 10, REMOVE_AFTER_SECONDS = 15;
     static constexpr int NoForcedLOD = -1;
+    static constexpr int SegmentsCapacity = 16;
 
     bool aiEnabled = true;
     engine::Ref<spline::Follower> splineController;
@@ -155,7 +157,9 @@ private:
     void OnEndReached();
     void GetNextRoad();
     static bool HasVehicleInFront(const engine::Transform& self, const engine::Transform& target);
+    engine::Routine ResetTrailerRoutine();
     void ChooseTrailer();
+    void ReleaseTrailer();
     void RemoveTrailer();
 
     // Lanes.
@@ -186,7 +190,8 @@ private:
     void Alert();
 
     // Reactions.
-    bool GivesWayTo(const TrafficVehicleAI& other, const engine::Transform& otherSensor) const;
+    // Weighs both reasons to give way to another vehicle's sensor; whether either holds.
+    bool GivesWayTo(const TrafficVehicleAI& other, const engine::Transform& otherSensor);
     void NoticeObstruction(engine::Object& obstruction);
     void NoticeVehicle(TrafficVehicleAI& detectedAI);
     void MakeWayForEmergency();
@@ -210,9 +215,13 @@ private:
     float previousSplinePosition = 0;
     engine::Vec3 previousPositionForVelocity, calculatedVelocity;
     engine::Vec3 minimumFrontSensorScale{1, 1, 0.5f};
-    int previousLowestLOD = -1;
+    int previousLowestLOD = -1, lowestLOD = 0;
     bool rotateWheels = false;
-    std::vector<engine::Ref<TrafficVehicleAI>> yieldingVehicles;  // those that wait for its front sensor
+    engine::Vec3 wheelRotationAmount;  // degrees the rolling wheels turned in the last tick that they rolled
+    // The lanes that may follow this one; the second only for when the first is empty. Their room is kept.
+    std::vector<engine::Ref<spline::ControlPoint>> segments, backupSegments;
+    float trailerPossibilityCounter = 0, trailerRandomNumber = 0;  // of the last trailer choice
+    std::vector<engine::Ref<TrafficVehicleAI>> yieldingVehicles;   // those that wait for its front sensor
 
     std::optional<bool> nightLightsShown;  // what its own night lamps were last switched to
     bool signaling = false, flashing = false, hazard = false;
@@ -223,7 +232,14 @@ private:
     int flashState = 0;
     engine::Ref<PlayerInTraffic> alertPlayerDetected;
     float previousHornTime = 0, randomHornDelay = 0;
-    engine::RoutineHandle _alertResponseRoutine;
+    bool giveWayForStraightRoad = false, giveWayForVehiclesInFront = false;  // at the last sensor met
+    // The lamp that the hazard lights follow, and how it was.
+    engine::Ref<engine::MeshRenderer> _anyLight;
+    bool _anyLightEnabled = false;
+    // What the last crash hit, and how both moved then, for whoever gives them their motion back.
+    engine::Ref<PlayerInTraffic> _player;
+    engine::Vec3 _playerVelocity, _vehicleVelocity;
+    engine::RoutineHandle _alertResponseRoutine, _resetTrailerCoroutine;
 };
 
 }  // namespace Dorvu

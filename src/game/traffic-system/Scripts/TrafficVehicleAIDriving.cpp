@@ -178,7 +178,8 @@ void TrafficVehicleAI::RotateWheels() {
     }
 
     const bool rolls = splineController->speed >= MINIMUM_SPEED;
-    const Quat roll = Quat::AngleAxis(SpeedInKph(), Vec3::Right);
+    if (rolls) wheelRotationAmount = {SpeedInKph(), 0, 0};
+    const Quat roll = Quat::AngleAxis(wheelRotationAmount.x, Vec3::Right);
     for (const TrafficVehicleAI* vehicle : {this, trailer.Get()}) {
         if (!vehicle) continue;
         for (const auto& wheel : vehicle->aiConfig.wheels) {
@@ -227,19 +228,20 @@ void TrafficVehicleAI::GetNextRoad() {
     if (!end || !end->GetConnection()) return;
 
     // A junction lane that starts from another lane than its own is a last resort.
-    std::vector<Ref<TrafficRoad>> segments, backupSegments;
+    segments.clear();
+    backupSegments.clear();
     for (const auto& point : end->GetConnection()->ControlPoints()) {
         if (point == point->Owner().LastPoint()) continue;
         const auto road = point->Owner().Get<TrafficRoad>();
         if (road == currentTrafficRoad || !road->Admits(aiConfig.category)) continue;
         const bool fromOtherLane =
             road->isConnection && road->from != road->to && road->from != TruncateToInt(aiState.targetOffset);
-        (fromOtherLane ? backupSegments : segments).push_back(road);
+        (fromOtherLane ? backupSegments : segments).push_back(point);
     }
     const auto& candidates = segments.empty() ? backupSegments : segments;
     if (candidates.empty()) return;
 
-    nextTrafficRoad = Random::Stream().Pick(candidates);
+    nextTrafficRoad = Random::Stream().Pick(candidates)->Owner().Get<TrafficRoad>();
     aiState.nextSpline = nextTrafficRoad->spline;
     Announce(aiEvents.onRoadChanged, currentTrafficRoad, nextTrafficRoad);
 }
@@ -254,7 +256,12 @@ void TrafficVehicleAI::WarnTrafficVehicleInFront(bool flashOrHorn) {
 }
 
 void TrafficVehicleAI::ResetTrailer() {
-    RemoveTrailer();
+    if (!_resetTrailerCoroutine) _resetTrailerCoroutine = Start(ResetTrailerRoutine());
+}
+
+// The loader lets go of a trailer at once and makes the next inside the call, so this ends where it starts.
+Routine TrafficVehicleAI::ResetTrailerRoutine() {
+    ReleaseTrailer();
     const bool tows = aiConfig.trailerPossibility > 0 && Manager().trafficTrailers.Contains(aiConfig.category) &&
                       Random::Value() <= aiConfig.trailerPossibility;
     if (tows) {
@@ -263,17 +270,22 @@ void TrafficVehicleAI::ResetTrailer() {
     } else if (trailerSafeArea) {
         trailerSafeArea->Get<BoxCollider>()->SetEnabled(false);
     }
+    _resetTrailerCoroutine = {};
+    co_return;
 }
 
 void TrafficVehicleAI::ChooseTrailer() {
     TrafficManager& manager = Manager();
     const TrafficManager::VehiclePossibility& models = manager.trafficTrailers.At(aiConfig.category);
     const std::vector<float>& weights = models.possibilities;
-    const float drawn = Random::Range(0.0f, std::accumulate(weights.begin(), weights.end(), 0.0f));
-    float passed = 0;
+    trailerPossibilityCounter = 0;
+    trailerRandomNumber = Random::Range(0.0f, std::accumulate(weights.begin(), weights.end(), 0.0f));
     for (int model = 0; model < Count(weights); ++model) {
-        passed += weights[model];
-        if (drawn >= passed) continue;
+        const float next = trailerPossibilityCounter + weights[model];
+        if (trailerRandomNumber < trailerPossibilityCounter || trailerRandomNumber >= next) {
+            trailerPossibilityCounter = next;
+            continue;
+        }
         const auto& assets = TrafficVehiclesBuilder::Instance()->buildedAssets.At(aiConfig.category);
         const InstanceHandle handle =
             Loader::Instantiate(assets.at(models.indices[model]).assetReference, {manager.object()});
@@ -283,11 +295,16 @@ void TrafficVehicleAI::ChooseTrailer() {
     }
 }
 
-void TrafficVehicleAI::RemoveTrailer() {
+void TrafficVehicleAI::ReleaseTrailer() {
     if (!trailer) return;
     trailer->object().SetActive(false);
     Loader::ReleaseInstance(trailer->object());
     trailer = nullptr;
+}
+
+void TrafficVehicleAI::RemoveTrailer() {
+    ReleaseTrailer();
+    _resetTrailerCoroutine = {};
 }
 
 }  // namespace Dorvu

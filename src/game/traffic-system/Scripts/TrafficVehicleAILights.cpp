@@ -151,8 +151,13 @@ void TrafficVehicleAI::Hazard() {
     hazardTime += UPDATE_SPEED;
     if (!aiState.crashed || !hazard || hazardTime < HAZARD_SPEED) return;
     hazardTime = 0;
-    const auto& reference = aiLights.leftSignalLights.empty() ? aiLights.rightSignalLights : aiLights.leftSignalLights;
-    if (!reference.empty()) SetSignalLights(!reference[0]->IsEnabled());
+    if (!_anyLight) {
+        const auto& lamps = aiLights.leftSignalLights.empty() ? aiLights.rightSignalLights : aiLights.leftSignalLights;
+        if (!lamps.empty()) _anyLight = lamps[0];
+    }
+    if (!_anyLight) return;
+    _anyLightEnabled = _anyLight->IsEnabled();
+    SetSignalLights(!_anyLightEnabled);
 }
 
 void TrafficVehicleAI::PlayHorn() {

@@ -56,25 +56,26 @@ void TrafficVehicleAI::NoticeObstruction(Object& obstruction) {
     const auto sensor = obstruction.Get<TrafficSensor>();
     if (sensor && sensor->trafficVehicleAI) {
         TrafficVehicleAI& other = *sensor->trafficVehicleAI;
-        if (sensor->sensorType != SensorTypes::FrontSensor || !GivesWayTo(other, obstruction.transform())) return;
+        const bool givesWay = GivesWayTo(other, obstruction.transform());
+        if (sensor->sensorType != SensorTypes::FrontSensor || &other == this || !givesWay) return;
         AddOnce(other.yieldingVehicles, this);
     }
     AddOnce(aiState.detectedObstructions, &obstruction);
 }
 
-bool TrafficVehicleAI::GivesWayTo(const TrafficVehicleAI& other, const Transform& otherSensor) const {
-    if (&other == this || other.aiState.parked || other.aiState.emergencyVehicle) return false;
+bool TrafficVehicleAI::GivesWayTo(const TrafficVehicleAI& other, const Transform& otherSensor) {
+    if (other.aiState.parked || other.aiState.emergencyVehicle) return false;
     const TrafficRoad *mine = currentTrafficRoad.Get(), *theirs = other.currentTrafficRoad.Get();
-    const bool giveWayForStraightRoad =
-        !aiState.emergencyVehicle && mine && theirs && mine->direction != Direction::Straight &&
-        theirs->direction == Direction::Straight && mine->rightOfWay <= theirs->rightOfWay;
-    if (giveWayForStraightRoad) return true;
+    giveWayForStraightRoad = !aiState.emergencyVehicle && mine && theirs && mine->direction != Direction::Straight &&
+                             theirs->direction == Direction::Straight && mine->rightOfWay <= theirs->rightOfWay;
 
     const bool alike = mine && theirs ? mine->direction == theirs->direction || mine->rightOfWay == theirs->rightOfWay
                                       : mine == theirs;
     const bool shared =
         (mine && mine->rightOfWay == RightOfWay::Same) || (theirs && theirs->rightOfWay == RightOfWay::Same);
-    return (alike || shared) && HasVehicleInFront(otherSensor, aiSensors.frontSensor->Child(0).transform());
+    giveWayForVehiclesInFront = (giveWayForStraightRoad || alike || shared) &&
+                                HasVehicleInFront(otherSensor, aiSensors.frontSensor->Child(0).transform());
+    return giveWayForStraightRoad || giveWayForVehiclesInFront;
 }
 
 void TrafficVehicleAI::NoticeVehicle(TrafficVehicleAI& detectedAI) {
@@ -118,11 +119,13 @@ void TrafficVehicleAI::Crashed(const Collision& collision) {
         PushOutOf(*collision.collider);
     }
 
-    const auto player = other.Get<PlayerInTraffic>();
-    const auto restoreMotion = [body = vehicleBody, vehicleVelocity = calculatedVelocity, player,
-                                playerVelocity = player ? player->currentVelocity : Vec3{}] {
-        if (body) body->SetVelocity(vehicleVelocity);
-        if (player && player->body) player->body->SetVelocity(playerVelocity);
+    _player = other.Get<PlayerInTraffic>();
+    _vehicleVelocity = calculatedVelocity;
+    if (_player) _playerVelocity = _player->currentVelocity;
+    const auto restoreMotion = [self = Ref<TrafficVehicleAI>(this)] {
+        if (!self) return;
+        if (self->vehicleBody) self->vehicleBody->SetVelocity(self->_vehicleVelocity);
+        if (self->_player && self->_player->body) self->_player->body->SetVelocity(self->_playerVelocity);
     };
     Announce(aiEvents.onCrashed, other, restoreMotion);
 }
