@@ -83,14 +83,13 @@ TEST_F(InventoryTest, TopsUpStacksFromTheFrontAndRemovesFromTheBack) {
     EXPECT_EQ(inventory.GetAmount("MONEY"), INT32_MAX);
 }
 
-// The next car is chosen first, as selling does, but never the one that is being sold.
-TEST_F(InventoryTest, SellingTheCurrentCarLoadsAnotherAndThenRemovesThatVeryCar) {
+TEST_F(InventoryTest, SellingTheCurrentCarRemovesThatVeryCarAndThenLoadsAnother) {
     InventoryManager& inventory = Open();
     inventory.AddItem("pipit", 1, false);
     const std::string second = inventory.GetCarList().at(1).carID;
     std::string loaded;
     InventoryManager::OnCurrentCarSold.Subscribe(&inventory, [&](const std::string& id) {
-        EXPECT_EQ(inventory.GetCarList().size(), 2u);
+        EXPECT_EQ(inventory.GetCarList().size(), 1u);
         loaded = id;
     });
     inventory.SellItem(0);

@@ -78,6 +78,13 @@ TEST_F(MissionPanel, CountsDownOnlyWhileOpen) {
     EXPECT_EQ(text, "01:02:03 00:00:00");
 }
 
+TEST_F(MissionPanel, TheToastLeavesOpenMissionsAsTheyAre) {
+    Taps({"Missions", "Weekly"});
+    TaskPanel::Instance->SetNotification("Done");
+    Taps({"Toast"});
+    EXPECT_TRUE(SeesText("New missions in: 0 days 08:59:5"));
+}
+
 using ItemsPopup = MenuTest;
 
 TEST_F(ItemsPopup, EachAnnouncedAdditionAddsARowAndAFrameOfWaiting) {

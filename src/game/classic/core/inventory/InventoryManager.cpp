@@ -100,18 +100,15 @@ int InventoryManager::GetAmount(std::string_view itemType) const {
 
 void InventoryManager::SellItem(int index) {
     const InventoryItem item = inventory.items.at(index).item;
-    const bool isCar = item.itemCatagory == InventoryItem::ItemCatagory::Cars;
-    if (isCar && item.id == Data::CurrentCarID()) {
-        // The car that is being sold is no choice for the next one.
-        std::vector<InventoryCarList> others = GetCarList();
-        std::erase_if(others, [&](const InventoryCarList& car) { return car.carID == item.id; });
-        if (!others.empty()) OnCurrentCarSold.Raise(others.front().carID);
-    }
     AddItem(item.sellPrice.Type, item.sellPrice.amount, true);
-    if (!isCar) return RemoveItem(item.itemType, 1);
+    if (item.itemCatagory != InventoryItem::ItemCatagory::Cars) return RemoveItem(item.itemType, 1);
 
     // Two cars of one type differ in look and upgrades, so exactly this one must go.
     inventory.items.erase(inventory.items.begin() + index);
+    // Only once it is gone, so that the loader's list no longer holds it, and before the change is announced, so that
+    // what redraws on it marks the next car as the one in use.
+    const std::vector<InventoryCarList> remaining = GetCarList();
+    if (item.id == Data::CurrentCarID() && !remaining.empty()) OnCurrentCarSold.Raise(remaining.front().carID);
     OnInventoryChangeTrigger();
 }
 

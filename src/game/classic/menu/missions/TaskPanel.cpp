@@ -182,7 +182,10 @@ void TaskPanel::NotificationInvoke() const {
     notificationPanel->SetActive(false);
 }
 
+// The missions are on screen already: opening them again would close and reopen them on the daily list, and in a game
+// scene take one more count of the pause.
 void TaskPanel::MissionNotificationClick() const {
+    if (panelOpen->Active()) return;
     if (MenuUIManager::Instance) MenuUIManager::Instance->TaskButtonClick();
     if (GameUIManager::Instance) GameUIManager::Instance->MissionPanel();
 }
