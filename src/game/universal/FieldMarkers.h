@@ -2,10 +2,28 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
-// An enumeration field that holds a set of flags.
+// Marks an enumeration field that holds a set of flags, so that it is edited as one.
+struct EnumFlagsAttribute {
+    std::string enumName;
+
+    EnumFlagsAttribute() = default;
+    explicit EnumFlagsAttribute(std::string enumName) : enumName(std::move(enumName)) {}
+};
+
+// An enumeration field that carries EnumFlagsAttribute. It is written and read as the enumeration itself.
 template <class E>
-using EnumFlagsAttribute = E;
+struct EnumFlagsField {
+    static inline const EnumFlagsAttribute attribute{};
+
+    E value{};
+
+    constexpr EnumFlagsField() = default;
+    constexpr EnumFlagsField(E flags) : value(flags) {}
+    constexpr operator E() const { return value; }
+};
+
 // A physics layer's number.
 using LayerAttribute = int;
 // An object tag.

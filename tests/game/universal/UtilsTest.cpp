@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/universal/Colors.h"
 #include "game/universal/Extensions.h"
+#include "game/universal/FieldMarkers.h"
 #include "game/universal/RopeSpiral.h"
 #include "game/universal/RopeVelocityBasedOffset.h"
 #include "game/universal/SerializableDictionary.h"
@@ -81,6 +82,22 @@ TEST(Colors, AColourGivesBackTheFirstTextKnownForIt) {
     EXPECT_EQ(Colors::GetHexFromColor(Colors::GetColorFromPool("#123")), "#123");
     EXPECT_EQ(Colors::GetColorFromPool("no colour"), Color::Clear);
     EXPECT_EQ(Extensions::With(Vec3{1, 2, 3}, {.y = 5}), (Vec3{1, 5, 3}));
+}
+
+TEST(FieldMarkers, AFlagsFieldIsMarkedAndHoldsItsEnumerationsValue) {
+    EXPECT_EQ(EnumFlagsAttribute("Category").enumName, "Category");
+    EXPECT_EQ(EnumFlagsAttribute().enumName, "");
+
+    enum class Flags { None = 0, A = 1, B = 4 };
+    struct Marked {
+        EnumFlagsField<Flags> flags;
+    };
+    EXPECT_EQ(decltype(Marked::flags)::attribute.enumName, "");
+    EXPECT_EQ(Flags{Marked{}.flags}, Flags::None);
+    Marked marked{.flags = Flags::B};
+    EXPECT_EQ(static_cast<Flags>(marked.flags), Flags::B);
+    marked.flags = Flags::A;
+    EXPECT_EQ(marked.flags.value, Flags::A);
 }
 
 TEST(Utils, WaitAndDoActsAtTheRightTimes) {

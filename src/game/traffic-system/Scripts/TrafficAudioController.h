@@ -21,7 +21,7 @@ public:
     using Clips = std::vector<std::shared_ptr<engine::AudioClip>>;
 
     struct HornData {
-        EnumFlagsAttribute<VehicleCategory> categories{};
+        EnumFlagsField<VehicleCategory> categories{};
         Clips clips;
     };
 

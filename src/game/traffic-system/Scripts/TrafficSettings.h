@@ -32,7 +32,7 @@ struct TrafficRoadsClass {
     float autoRoadConnectionRadius = 1;  // m
     float greenLightTime = 10;           // s, the yellow included
     float yellowLightTime = 2;           // s
-    EnumFlagsAttribute<VehicleCategory> emergencyVehicles =
+    EnumFlagsField<VehicleCategory> emergencyVehicles =
         VehicleCategory::Police | VehicleCategory::Ambulance | VehicleCategory::FireTruck;
 };
 
@@ -44,7 +44,7 @@ struct TrafficSpawningClass {
     float noSpawnAreaOffset = 200;       // m ahead
     float distanceBetweenVehicles = 30;  // m
     int maxVehicles = 25;
-    EnumFlagsAttribute<VehicleCategory> rightLaneVehicleCategories =
+    EnumFlagsField<VehicleCategory> rightLaneVehicleCategories =
         VehicleCategory::SemiTruck | VehicleCategory::MultiTrailerTruck;
 };
 
