@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "game/vehicle/ProvingGround.h"
 #include "game/vehicle/interaction/CarInteraction.h"
+#include "game/vehicle/interaction/Curtain.h"
 #include "game/vehicle/interaction/HangarDoor.h"
 #include "game/vehicle/joysticks/JoystickUI.h"
 #include "game/vehicle/machine/MachineRot.h"
@@ -231,6 +232,38 @@ TEST_F(Work, InnerDoorsWaitForTheMainOneAndACurtainTakesItsColliderAlong) {
     RunFor(3);
     EXPECT_LT(Angle(inner.transform().LocalRotation(), Quat::Euler(box.model.doors[1].openEuler)), 1);
     EXPECT_LT(curtain.Get<BoxCollider>()->Size().z, 1.5f);
+}
+
+// A cloth whose weight and collider have far to go or hardly any: what arrives first rests while the other goes on.
+TEST(Interactables, ACurtainsClothAndColliderEachStopAtTheirOwnTolerance) {
+    const MeshPtr cloth = Mesh::Create({{}, {{1, 0, 0}}, {{0, 1, 0}}}, {0, 1, 2});
+    cloth->blendShapes.push_back({"Open", std::vector<Vec3>(3, Vec3{0, 0, 1})});
+    struct Case {
+        float openWeight;
+        Vec3 openSize;
+        bool clothRestsFirst;
+    };
+    for (const auto& [openWeight, openSize, clothRestsFirst] :
+         {Case{0.02f, {1, 1, 3}, true}, Case{100, {1, 1, 1.002f}, false}}) {
+        Object& object = Object::Create("Curtain");
+        const auto& renderer = object.Add<SkinnedMeshRenderer>(cloth, nullptr);
+        const auto& box = object.Add<BoxCollider>();
+        auto& curtain = object.Add<Curtain>();
+        curtain.states.resize(2);
+        curtain.stageWeights = {0, openWeight};
+        curtain.stageColliderSizes = {Vec3::One, openSize};
+        curtain.speed = 2.5f;
+        RunFrames();
+        curtain.Interact();
+        RunFrames(60);
+        const float weight = renderer.BlendShapeWeight(0);
+        const Vec3 size = box.Size();
+        RunFrames(60);
+        EXPECT_EQ(renderer.BlendShapeWeight(0) == weight, clothRestsFirst) << openWeight;
+        EXPECT_EQ(box.Size() == size, !clothRestsFirst) << openWeight;
+        EXPECT_LE(std::abs(weight - openWeight), openWeight / 2);
+        EXPECT_LE(Distance(size, openSize), Distance(Vec3::One, openSize) / 2);
+    }
 }
 
 TEST_F(Work, AHangarDoorThatIsStoppedHalfWayClosesAgain) {

@@ -37,16 +37,22 @@ void Curtain::DoInteraction(int nextState) {
     TakeStage(stageColliderCenters, nextState, target.center);
 }
 
+// The cloth and the collider each come to rest at their own tolerance.
 void Curtain::OnUpdate() {
-    if (std::abs(current.weight - target.weight) <= WeightWithin &&
-        Distance(current.size, target.size) <= MetresWithin &&
-        Distance(current.center, target.center) <= MetresWithin) {
-        return;
+    const float share = Clamp01(speed * Time::Delta());
+    if (std::abs(current.weight - target.weight) > WeightWithin) {
+        current.weight = Lerp(current.weight, target.weight, share);
+        if (skinnedMeshRenderer) skinnedMeshRenderer->SetBlendShapeWeight(blendShapeIndex, current.weight);
     }
-    const float share = speed * Time::Delta();
-    current = {Lerp(current.weight, target.weight, share), Lerp(current.size, target.size, share),
-               Lerp(current.center, target.center, share)};
-    Show();
+    if (!interactCollider) return;
+    if (Distance(current.size, target.size) > MetresWithin) {
+        current.size = Lerp(current.size, target.size, share);
+        interactCollider->SetSize(current.size);
+    }
+    if (Distance(current.center, target.center) > MetresWithin) {
+        current.center = Lerp(current.center, target.center, share);
+        interactCollider->SetCenter(current.center);
+    }
 }
 
 void Curtain::Show() const {
