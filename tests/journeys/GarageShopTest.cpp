@@ -176,16 +176,18 @@ TEST(GarageShops, WithoutTheMoneyNothingIsLostOrGained) {
         expectRefused({"Back", "Store", "Cars", "\"Brisko Zing\""});
         EXPECT_EQ(ActionLabel(), "YETERSİZ");
 
-        // The refusal names no amounts, and its way out is always the money packs.
+        // The refusal says what is asked and what there is, and leads to the packs of the currency that is short.
         Taps({"ForYou", "Action"});
-        EXPECT_TRUE(SeesText("Gerekli: 0\nMevcut: 0"));
+        EXPECT_TRUE(SeesText("Gerekli: 2700\nMevcut: 100"));
         // A pack that cannot be paid for can be pressed, and buys nothing.
         Taps({"Accept", "pack_cash_2"});
         EXPECT_EQ(Current(), GarageUIState::Money);
         EXPECT_EQ(Logged("[CurrencyBuy] Yetersiz bakiye: pack_cash_2"), 1);
-        Taps({"Warehouse", "Action", "\"Gem\"", "Accept"});
-        EXPECT_EQ(Current(), GarageUIState::Money);
-        Taps({"Coin", "pack_gems_2"});
+        Taps({"Warehouse", "Action", "\"Gem\""});
+        EXPECT_TRUE(SeesText("Gerekli: 1\nMevcut: 0"));
+        Taps({"Accept"});
+        EXPECT_EQ(Current(), GarageUIState::Coin);
+        Taps({"pack_gems_2"});
         EXPECT_EQ(Logged("[CurrencyBuy] Yetersiz bakiye: pack_gems_2"), 1);
         ExpectBalance(100);
         ExpectBalance(0, CurrencyType::Gem);
