@@ -412,7 +412,7 @@ TEST(GarageShops, ScrollingThePartsChoosesTheOneInTheCentre) {
     });
 }
 
-TEST(GarageShops, SlidesOpenTheirOwnOfferAndAnAdvertisementListsItsCrate) {
+TEST(GarageShops, SlidesAndAdvertisementsOpenTheirOwnOffer) {
     SeedPipit(20000);
     InGarage([] {
         ASSERT_TRUE(RunUntil([] { return FindInScene<HomeCampaignSliderSnap>()->Page() == 1; }, 5));
@@ -423,15 +423,15 @@ TEST(GarageShops, SlidesOpenTheirOwnOfferAndAnAdvertisementListsItsCrate) {
         Taps({"Slides", "Action"});
         ExpectBalance(20000 - 13400);
 
-        // The advertisement's crate joins the warehouse's list, which opens on its first crate.
+        // The advertisement's crate joins the warehouse's list, which opens on it.
         Taps({"Back", "WatchAd"});
         ASSERT_TRUE(RunUntil([] { return Current() == GarageUIState::Warehouse; }, 6));
         RunFrames(4);
         const auto chosen = FindAllInScene<ContainerButtonUI>();
-        const auto* first = FindIf(chosen, [](const auto& entry) { return entry->selectedImage->IsActive(); });
-        ASSERT_TRUE(first);
-        EXPECT_EQ((*first)->title->GetText(), "Bronze Crate");
-        Taps({"\"Bronze Ad Crate\"", "Action"});
+        const auto* selected = FindIf(chosen, [](const auto& entry) { return entry->selectedImage->IsActive(); });
+        ASSERT_TRUE(selected);
+        EXPECT_EQ((*selected)->title->GetText(), "Bronze Ad Crate");
+        Taps({"Action"});
         EXPECT_EQ(FindObject("Currencies")->GetInChildren<WarehouseBuyButton>()->priceText->GetText(), "625");
     });
 }
