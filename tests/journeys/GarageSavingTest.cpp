@@ -67,6 +67,21 @@ TEST(GarageSaving, BuyingACarWritesTheSaveOnce) {
     });
 }
 
+// A preview car takes on its stored paint, or stores its defaults; looking at cars must not write at every channel.
+TEST(GarageSaving, AFirstLaunchThatLooksAtTheFirstCarWritesTheSaveAtMostFourTimes) {
+    Isolated([] {
+        const int writes = CountWrites([] {
+            StartGame({.scene = "BootScene"});
+            OpenGarage();
+            Taps({"Play"});
+            RunFor(3);
+            App::Shutdown();
+        });
+        fmt::print("writes for a first look: {}\n", writes);
+        EXPECT_LE(writes, 4);
+    });
+}
+
 void InGarage(const std::function<void()>& steps) {
     Launch({.scene = "GarageScene"}, [&] {
         OpenGarage();

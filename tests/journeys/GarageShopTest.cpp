@@ -176,16 +176,18 @@ TEST(GarageShops, WithoutTheMoneyNothingIsLostOrGained) {
         expectRefused({"Back", "Store", "Cars", "\"Brisko Zing\""});
         EXPECT_EQ(ActionLabel(), "YETERSİZ");
 
-        // The refusal names no amounts, and its way out is always the money packs.
+        // The refusal says what is asked and what there is, and leads to the packs of the currency that is short.
         Taps({"ForYou", "Action"});
-        EXPECT_TRUE(SeesText("Gerekli: 0\nMevcut: 0"));
+        EXPECT_TRUE(SeesText("Gerekli: 2700\nMevcut: 100"));
         // A pack that cannot be paid for can be pressed, and buys nothing.
         Taps({"Accept", "pack_cash_2"});
         EXPECT_EQ(Current(), GarageUIState::Money);
         EXPECT_EQ(Logged("[CurrencyBuy] Yetersiz bakiye: pack_cash_2"), 1);
-        Taps({"Warehouse", "Action", "\"Gem\"", "Accept"});
-        EXPECT_EQ(Current(), GarageUIState::Money);
-        Taps({"Coin", "pack_gems_2"});
+        Taps({"Warehouse", "Action", "\"Gem\""});
+        EXPECT_TRUE(SeesText("Gerekli: 1\nMevcut: 0"));
+        Taps({"Accept"});
+        EXPECT_EQ(Current(), GarageUIState::Coin);
+        Taps({"pack_gems_2"});
         EXPECT_EQ(Logged("[CurrencyBuy] Yetersiz bakiye: pack_gems_2"), 1);
         ExpectBalance(100);
         ExpectBalance(0, CurrencyType::Gem);
@@ -410,7 +412,7 @@ TEST(GarageShops, ScrollingThePartsChoosesTheOneInTheCentre) {
     });
 }
 
-TEST(GarageShops, SlidesOpenTheirOwnOfferAndAnAdvertisementListsItsCrate) {
+TEST(GarageShops, SlidesAndAdvertisementsOpenTheirOwnOffer) {
     SeedPipit(20000);
     InGarage([] {
         ASSERT_TRUE(RunUntil([] { return FindInScene<HomeCampaignSliderSnap>()->Page() == 1; }, 5));
@@ -421,15 +423,15 @@ TEST(GarageShops, SlidesOpenTheirOwnOfferAndAnAdvertisementListsItsCrate) {
         Taps({"Slides", "Action"});
         ExpectBalance(20000 - 13400);
 
-        // The advertisement's crate joins the warehouse's list, which opens on its first crate.
+        // The advertisement's crate joins the warehouse's list, which opens on it.
         Taps({"Back", "WatchAd"});
         ASSERT_TRUE(RunUntil([] { return Current() == GarageUIState::Warehouse; }, 6));
         RunFrames(4);
         const auto chosen = FindAllInScene<ContainerButtonUI>();
-        const auto* first = FindIf(chosen, [](const auto& entry) { return entry->selectedImage->IsActive(); });
-        ASSERT_TRUE(first);
-        EXPECT_EQ((*first)->title->GetText(), "Bronze Crate");
-        Taps({"\"Bronze Ad Crate\"", "Action"});
+        const auto* selected = FindIf(chosen, [](const auto& entry) { return entry->selectedImage->IsActive(); });
+        ASSERT_TRUE(selected);
+        EXPECT_EQ((*selected)->title->GetText(), "Bronze Ad Crate");
+        Taps({"Action"});
         EXPECT_EQ(FindObject("Currencies")->GetInChildren<WarehouseBuyButton>()->priceText->GetText(), "625");
     });
 }

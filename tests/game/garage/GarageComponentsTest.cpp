@@ -24,6 +24,7 @@
 #include "game/garage/shops/CarPartShopScreen.h"
 #include "game/garage/shops/InventoryScreen.h"
 #include "game/garage/shops/PartSlotListUI.h"
+#include "game/garage/shops/RimShopGridController.h"
 #include "game/garage/wallet/CurrencyBuy.h"
 #include "game/loadout/wheels/CarWheelTuningApplier.h"
 #include "game/services/ServicesFixture.h"
@@ -148,6 +149,45 @@ TEST_F(GarageComponents, ItemsWithoutTemplateOrPriceShowNothing) {
     entry.price->SetText("stale");
     entry.Bind(container, {});
     EXPECT_EQ(entry.price->GetText(), "");
+}
+
+TEST_F(GarageComponents, OnBothAxlesTheRimOfTheOnlyAxleWithOneCountsAsFitted) {
+    AddCar("car");
+    for (const char* id : {"a", "b"}) AddItem<RimTrait>(id, Money(100)).model = id;
+    StartServices();
+    save->SetActiveVehicle("car");
+    for (const char* id : {"a", "b"}) RimOwnership::AddOwnedForCar(save, "car", id);
+    auto& shop = Make<RimShopGridController>([](auto& made) {
+        made.contentParent = Object::Create("Content");
+        made.itemPrefab = {"Tile", [](Object& root) {
+                               auto& tile = root.Add<CarShopItemUI>();
+                               tile.title = root.Add<ui::Text>();
+                               tile.selectGround = root.AddChild("Ground");
+                           }};
+        made.actionButton = Widget<ui::Button>();
+        made.actionButtonText = Widget<ui::Text>();
+        made.priceButtonText = Widget<ui::Text>();
+    });
+    struct Case {
+        std::string front, rear, selected, label;
+    };
+    const Case cases[] = {
+        {"a", "", "a", "TAKILI"}, {"", "b", "b", "TAKILI"}, {"b", "B", "b", "TAKILI"},
+        {"a", "b", "a", "TAK"},   {"", "", "a", "TAK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.front + "/" + c.rear);
+        RimEquipKeys::FindCar(save, "car")->rims = {c.front, c.rear};
+        shop.object().SetActive(false);
+        shop.object().SetActive(true);
+        RunFrames(4);
+        std::string selected;
+        for (const auto& tile : shop.contentParent->GetAllInChildren<CarShopItemUI>()) {
+            if (tile->selectGround->IsActive()) selected += Trim(tile->title->GetText());
+        }
+        EXPECT_EQ(selected, c.selected);
+        EXPECT_EQ(shop.actionButtonText->GetText(), c.label);
+    }
 }
 
 TEST_F(GarageComponents, ACarTakesTheShownCarsIdOnlyWhileItIsShown) {

@@ -58,14 +58,16 @@ TEST_F(Commerce, ARefusedPurchaseChangesNothing) {
         std::string code;
         std::vector<std::string> signals;
     };
+    // A shortfall names the first currency that is short, with what the price asks of it and the balance.
+    const std::string shortOfAll = "short Money 25000/" + std::to_string(Largest);
     const Case cases[] = {
         {"  ", 1, {}, "InvalidId", {}},
         {"crate", 0, {}, "InvalidQuantity", {}},
         {"nothing", 1, {}, "NotFound", {}},
-        {"crate", 1, {}, "NotEnoughMoney", {"unpaid", "failed NotEnoughMoney", "short Money 0/0"}},
-        {"twice", 1, {}, "NotEnoughMoney", {"unpaid", "failed NotEnoughMoney", "short Money 0/0"}},
-        {"huge", 2, {}, "NotEnoughMoney", {"unpaid", "failed NotEnoughMoney", "short Money 0/0"}},
-        {"crate", 1, Gem, "NotEnoughMoney", {"failed NotEnoughMoney", "short Money 0/0"}},
+        {"crate", 1, {}, "NotEnoughMoney", {"unpaid", "failed NotEnoughMoney", "short Gem 10/11"}},
+        {"twice", 1, {}, "NotEnoughMoney", {"unpaid", "failed NotEnoughMoney", "short Gem 10/12"}},
+        {"huge", 2, {}, "NotEnoughMoney", {"unpaid", "failed NotEnoughMoney", shortOfAll}},
+        {"crate", 1, Gem, "NotEnoughMoney", {"failed NotEnoughMoney", "short Gem 10/11"}},
         {"crate", 1, KeyGold, "CurrencyNotAvailable", {"failed CurrencyNotAvailable", "short Money 0/0"}},
     };
     const std::string before = ToJson(save->Data());

@@ -208,9 +208,9 @@ void ContainerShopScreen::InjectAndShowContainer(const ContainerTrait* container
     if (IndexOfContainer(_runtimeInjectedContainers, *container) < 0) _runtimeInjectedContainers.push_back(container);
     _pendingSelectContainer = container;
     state = GarageUIState::Warehouse;
-    // When this switches the screen on, its own refresh selects the container and uses up the mark, and the refresh
-    // below then selects the first one of the list.
     GoToWarehouse();
+    // Being switched on has refreshed the list already and used up the mark; the refresh below must select it too.
+    _pendingSelectContainer = container;
     RefreshList();
 }
 

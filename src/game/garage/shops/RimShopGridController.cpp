@@ -79,9 +79,13 @@ bool RimShopGridController::IsOwnedForThisCar(const ItemTrait& rim) {
     return IsRecorded(rim);
 }
 
-// Both axles have a rim in common only when they wear the same one.
+// With both axles, an axle without a rim leaves the other's to count; two different rims count as none.
 std::string RimShopGridController::EquippedId() {
-    return RimEquipKeys::Get(_save, _carId, _mode);
+    const std::string front = RimEquipKeys::Get(_save, _carId, AxleMode::Front);
+    const std::string rear = RimEquipKeys::Get(_save, _carId, AxleMode::Rear);
+    if (_mode != AxleMode::All) return _mode == AxleMode::Front ? front : rear;
+    if (front.empty()) return rear;
+    return rear.empty() || EqualsIgnoreCase(front, rear) ? front : "";
 }
 
 void RimShopGridController::RefreshActionButton() {

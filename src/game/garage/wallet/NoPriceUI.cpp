@@ -39,7 +39,7 @@ void NoPriceUI::OnAccept() {
 void NoPriceUI::OpenCurrencyShop(CurrencyType currency) {
     if (currency == CurrencyType::Money) {
         GarageUIScreenController::Instance()->SetState(GarageUIState::Money);
-    } else if (currency == CurrencyType::KeyBronze) {
+    } else if (currency == CurrencyType::Gem || currency == CurrencyType::KeyBronze) {
         GarageUIScreenController::Instance()->SetState(GarageUIState::Coin);
     }
 }

@@ -72,7 +72,9 @@ void CarColorApplier::OnCreate() {
     if (applyOnAwake) InitializeAndApply();
 }
 
+// What the car stores while it is being set up, up to this apply, is one write.
 Routine CarColorApplier::Appl() {
+    const SaveScope once(_save);
     co_await Seconds(FullApplyDelay);
     if (!carTrait) co_return;
     _runtimeStates.clear();
@@ -85,9 +87,10 @@ void CarColorApplier::RefreshTargetsAndReapply() {
     ApplyAll();
 }
 
-// A car that is only shown wears its defaults, and they become its stored paint.
+// A car that is only shown wears its defaults, and they become its stored paint, all channels in one write.
 void CarColorApplier::BuildInitialRuntimeState() {
     const bool isPlayers = carTrait && IsOwnedOrActiveCar(_save, carTrait->id);
+    const SaveScope once(_save);
     for (const PaintGroup& group : paintGroups) {
         const std::optional<ChannelState> saved = isPlayers ? SavedState(group.paintType) : std::nullopt;
         _runtimeStates.push_back(saved ? *saved : DefaultState(group.paintType));

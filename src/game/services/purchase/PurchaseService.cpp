@@ -107,6 +107,9 @@ IPurchaseHandler* PurchaseService::FindHandler(const ItemTrait& item) const {
 
 std::optional<PurchaseService::Refusal> PurchaseService::PayWholePrice(const Price& price, const std::string& meta) {
     if (_economy->TrySpend(price, EconReason::Purchase, meta)) return std::nullopt;
+    for (const CurrencyAmount& total : TotalsByCurrency(price)) {
+        if (_economy->Get(total.id) < total.amount) return Refusal{ErrorCode::NotEnoughMoney, total};
+    }
     return Refusal{ErrorCode::NotEnoughMoney};
 }
 
@@ -121,7 +124,7 @@ std::optional<PurchaseService::Refusal> PurchaseService::PayOneCurrency(const It
         if (line.id != currency) continue;
         Log::Info("C id: {}", EnumName(line.id));
         Log::Info("C: {}", line.amount);
-        if (_economy->Get(currency) < line.amount) return Refusal{ErrorCode::NotEnoughMoney};
+        if (_economy->Get(currency) < line.amount) return Refusal{ErrorCode::NotEnoughMoney, line};
         chosen = &line;
     }
     if (!chosen) return Refusal{ErrorCode::CurrencyNotAvailable};
@@ -142,9 +145,12 @@ void PurchaseService::RecordOwnership(const std::string& itemId) {
 PurchaseResult PurchaseService::Refuse(const std::string& itemId, const Refusal& refusal) {
     const PurchaseResult result = PurchaseResult::Fail(refusal.code, itemId);
     if (!_bus) return result;
+    // A shortfall names what was short, so that the popup can say how much is missing and lead to the right packs.
+    // Every other refusal names no currency and no amounts.
+    Signal::InsufficientCurrencySignal shortfall{CurrencyType::Money, 0, 0};
+    if (const auto& line = refusal.shortLine) shortfall = {line->id, line->amount, _economy->Get(line->id)};
     _bus->Publish(ItemPurchaseFailedSignal{itemId, refusal.code});
-    // It names no currency and no amounts, whatever was short.
-    _bus->Publish(Signal::InsufficientCurrencySignal{CurrencyType::Money, 0, 0});
+    _bus->Publish(shortfall);
     return result;
 }
 

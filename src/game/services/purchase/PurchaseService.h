@@ -65,6 +65,7 @@ private:
     // Why a purchase ended and, when money was short, what was asked.
     struct Refusal {
         std::string code;
+        std::optional<Save::CurrencyAmount> shortLine = {};
     };
 
     IPurchaseHandler* FindHandler(const Item::ItemTrait& item) const;
