@@ -355,6 +355,18 @@ TEST(GarageShops, TheFinishAndPatternAreReadOnceForTheCar) {
     });
 }
 
+// A car's paint may come a moment after the screen was bound to it; the screen shows it once it is switched on.
+TEST(GarageShops, ThePaintScreenShowsThePaintThatCameAfterItWasBound) {
+    SeedPipit(5000);
+    InGarage([] {
+        const auto paint = PreviewAdapter::Instance->GetCarController()->colorApplier;
+        paint->SetChannelValues("Color", {.finishType = CarPaintFinishType::Metallic}, true, false);
+        Taps({"Customize", "Color"});
+        EXPECT_EQ(ValueOf("Finish"), "Metalik");
+        EXPECT_EQ(ActionLabel(), "Onaylandi");
+    });
+}
+
 // Nothing gives the paint's vinyl carousel any entries: vinyls are put on in their own shop.
 TEST(GarageShops, ThePaintsVinylCarouselOffersNothing) {
     SeedPipit(5000);

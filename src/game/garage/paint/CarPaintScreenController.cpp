@@ -70,6 +70,15 @@ void CarPaintScreenController::Bind(const std::string& id, const CarTrait* car, 
     ResolveApplier();
     if (!std::exchange(_hooked, true)) HookOnce();
     HookSelectors();
+    SyncWidgets();
+}
+
+// Runs again whenever the screen is switched on, because a car that was just bound gets its paint a moment later.
+void CarPaintScreenController::OnEnable() {
+    if (colorApplier) SyncWidgets();
+}
+
+void CarPaintScreenController::SyncWidgets() {
     RefreshDynamicSelectorsFromCurrentState();
     SetActiveSlot(activeSlot);
     RefreshDynamicSelectorsFromCurrentState();

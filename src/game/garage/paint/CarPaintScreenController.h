@@ -80,6 +80,8 @@ public:
     static bool ColorsEqual(engine::Color a, engine::Color b, float epsilon);
     static bool OptionalIdEquals(const std::string& a, const std::string& b);
 
+    void OnEnable() override;
+
 private:
     using Pending = CarColorApplier::ChannelValues;
     using Committed = CarColorApplier::RuntimeChannelState;
@@ -101,6 +103,7 @@ private:
     std::optional<Price> TryResolveSlotPrice() const;
     CurrencyType ParseCurrency(const std::string& id) const;
     bool TryPurchaseForSlot();
+    void SyncWidgets();
     void RefreshDynamicSelectorsFromCurrentState();
     void RefreshAxleSelectorUI();
     void RefreshCommitButtonUI();
