@@ -29,12 +29,13 @@ std::string ValueText(const Parameter& parameter) {
 }
 
 // A pipe, a device or a folder in the file's place is moved out of the way, and so is a file that cannot be read.
-void SetAside() {
+bool SetAside() {
     if (Files::SetAside(FilePath())) {
         Log::Warning("[Analytics] {} could not be used; it has been set aside.", FilePath());
-    } else {
-        Log::Warning("[Analytics] {}", Files::LastError());
+        return true;
     }
+    Log::Warning("[Analytics] {}", Files::LastError());
+    return false;
 }
 
 // Once for each stretch of events that cannot be kept, and again only after one has been kept in between.
@@ -54,7 +55,7 @@ bool DropOlderHalf(std::size_t newest) {
     if (events.size() <= MaxFileBytes) return true;
     const std::size_t lineEnd = events.find('\n', events.size() - MaxFileBytes / 2);
     if (lineEnd == std::string::npos || lineEnd + 1 > events.size() - newest) return false;
-    Kept(Files::Write(FilePath(), events.substr(lineEnd + 1)));
+    Files::Write(FilePath(), events.substr(lineEnd + 1));
     return true;
 }
 
@@ -77,9 +78,8 @@ void LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {
     line += "}\n";
     if (Files::Exists(FilePath()) && !Files::IsFile(FilePath())) SetAside();
     if (!Kept(Files::Append(FilePath(), line)) || DropOlderHalf(line.size())) return;
-    // Too large to read, or not events: the new one starts a fresh file.
-    SetAside();
-    Kept(Files::Append(FilePath(), line));
+    // Too large to read, or not events: the new one starts a fresh file, unless the old one stays in its place.
+    if (SetAside()) Kept(Files::Append(FilePath(), line));
 }
 
 }  // namespace analytics
