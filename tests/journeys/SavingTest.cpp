@@ -8,6 +8,8 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Text.h"
 #include "engine/math/Random.h"
+#include "engine/storage/Prefs.h"
+#include "game/classic/core/notifications/ProgressNotice.h"
 #include "journeys/Campaign.h"
 
 using namespace engine;
@@ -152,5 +154,42 @@ TEST_P(Saving, ADamagedStoreStillLeadsToTheMenuOrTheGarageLong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Robustness, Saving, testing::Range(0, Campaign::Shards));
+
+// Over the menu and while driving, the main game says once that its progress cannot be saved, and again only after a
+// write has succeeded in between.
+TEST(SavingNotice, ThePlayerIsToldOnceUntilAWriteSucceedsAgain) {
+    AllowError("[Prefs] Progress could not be saved");
+    for (const char* scene : {"Menu", "DriftTrack"}) {
+        SCOPED_TRACE(scene);
+        Launch({.scene = scene}, [] {
+            Play("wait 2");
+            bool full = true;
+            Files::shouldFail = [&full](Files::Step step, const std::string& path) {
+                errno = ENOSPC;
+                return full && step == Files::Step::Write && path.ends_with("/preferences.json");
+            };
+            const auto told = [] { return SeesText("Progress cannot be saved."); };
+            // Each goes to the background with something new to store, and comes back paused.
+            const auto leave = [] {
+                Prefs::SetInt("ProgressNoticeTest", Prefs::GetInt("ProgressNoticeTest") + 1);
+                Play("focus off \n focus on \n wait 0.5");
+            };
+            leave();
+            EXPECT_TRUE(told());
+            Play(fmt::format("wait {}", ProgressNotice::ShownSeconds + 1));
+            EXPECT_FALSE(told());
+            leave();
+            EXPECT_FALSE(told());
+
+            full = false;
+            leave();
+            EXPECT_FALSE(Prefs::WriteFailing());
+            full = true;
+            leave();
+            EXPECT_TRUE(told());
+            Files::shouldFail = nullptr;
+        });
+    }
+}
 
 }  // namespace test

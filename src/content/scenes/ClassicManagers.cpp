@@ -10,6 +10,7 @@
 #include "game/classic/core/audio/SoundManagerScene.h"
 #include "game/classic/core/inventory/InventoryManager.h"
 #include "game/classic/core/inventory/InventorySetting.h"
+#include "game/classic/core/notifications/ProgressNotice.h"
 #include "game/classic/core/settings/PostProgressManager.h"
 #include "game/classic/core/settings/SettingAppliers.h"
 #include "game/classic/core/settings/SettingManager.h"
@@ -61,6 +62,7 @@ void AddLastingManagers(Scene& scene) {
     if (!SoundManagerScene::Instance) AddSoundManager(scene.Add("SoundManager"));
     if (!AdManager::Instance) scene.Add("AdManager").Add<AdManager>();
     if (!AnalyticsApi::Instance) scene.Add("Analytics").Add<AnalyticsApi>();
+    if (!ProgressNotice::Instance) BuildProgressNotice(scene.Add("ProgressNotice"));
 }
 
 void AddClassicManagers(Scene& scene, const ClassicSceneParts& parts) {

@@ -19,7 +19,8 @@ struct ClassicSceneParts {
 // Adds the palette, settings and their appliers, post-processing, music, the overlays and last the inventory. Call it
 // after building the scene's own screens, which must be listening when the inventory announces itself.
 void AddClassicManagers(engine::Scene& scene, const ClassicSceneParts& parts);
-// Sound, advertisements and analytics, which outlive scenes. Nothing is added when they are there already.
+// Sound, advertisements, analytics and the notice of progress that cannot be saved, which outlive scenes. Nothing is
+// added when they are there already.
 void AddLastingManagers(engine::Scene& scene);
 
 }  // namespace content

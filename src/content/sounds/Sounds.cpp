@@ -11,24 +11,91 @@ using namespace engine_sound;
 namespace content {
 namespace {
 
-// Name, firing pulses, pipe, rasp and how much, pulse width, the pipe's overtone and how strong, silencer, intake and
-// how much.
-std::vector<EngineVoice> EngineVoices() {
-    return {// A carburetted four that barks through a short pipe and honks at its intake.
-            {"pipit", {1, 0.85f, 0.95f, 0.8f}, 150, 1300, 1, 0.1f, 2.6f, 1.3f, 7000, 460, 0.7f},
-            // The turbine smooths its pulses and dulls the pipe; what is left is the hiss of air drawn in.
-            {"zing", {1, 0.95f, 1, 0.9f}, 190, 1900, 0.2f, 0.3f, 3.6f, 0.7f, 1500, 2800, 0.35f},
-            {"regent", {1, 0.92f, 0.98f, 0.9f, 1, 0.94f}, 125, 1600, 0.5f, 0.12f, 3, 1.2f, 6000, 700, 0.4f},
-            // A cross-plane V8 fires one bank twice running.
-            {"brawler", {1, 0.45f, 0.5f, 1, 0.45f, 1, 0.95f, 0.5f}, 80, 650, 0.3f, 0.24f, 2, 1.6f, 2600, 320, 0.6f},
-            // A flat four with pipes of unequal length.
-            {"squall", {1, 0.95f, 0.5f, 0.55f}, 110, 1200, 0.4f, 0.2f, 3.3f, 0.9f, 3000, 2200, 0.4f},
-            {"vespera", {1, 0.8f, 1, 0.8f, 1, 0.8f, 1, 0.8f, 1, 0.8f}, 210, 2100, 0.6f, 0.1f, 2.8f, 1, 6500, 900, 0.7f},
-            {"truck", {1, 0.8f, 0.9f, 0.85f, 1, 0.75f}, 70, 1500, 0.5f, 0.22f, 3.4f, 0.9f, 2200, 300, 0.3f}};
-}
+const EngineVoice EngineVoices[]{
+    // A carburetted four that barks through a short pipe and honks at its intake.
+    {.name = "pipit",
+     .pulses = {1, 0.85f, 0.95f, 0.8f},
+     .pipeHertz = 150,
+     .raspHertz = 1300,
+     .rasp = 1,
+     .pulseWidth = 0.1f,
+     .overtoneRatio = 2.6f,
+     .overtone = 1.3f,
+     .silencerHertz = 7000,
+     .intakeHertz = 460,
+     .intake = 0.7f},
+    // The turbine smooths its pulses and dulls the pipe; what is left is the hiss of air drawn in.
+    {.name = "zing",
+     .pulses = {1, 0.95f, 1, 0.9f},
+     .pipeHertz = 190,
+     .raspHertz = 1900,
+     .rasp = 0.2f,
+     .pulseWidth = 0.3f,
+     .overtoneRatio = 3.6f,
+     .overtone = 0.7f,
+     .silencerHertz = 1500,
+     .intakeHertz = 2800,
+     .intake = 0.35f},
+    {.name = "regent",
+     .pulses = {1, 0.92f, 0.98f, 0.9f, 1, 0.94f},
+     .pipeHertz = 125,
+     .raspHertz = 1600,
+     .rasp = 0.5f,
+     .pulseWidth = 0.12f,
+     .overtoneRatio = 3,
+     .overtone = 1.2f,
+     .silencerHertz = 6000,
+     .intakeHertz = 700,
+     .intake = 0.4f},
+    // A cross-plane V8 fires one bank twice running.
+    {.name = "brawler",
+     .pulses = {1, 0.45f, 0.5f, 1, 0.45f, 1, 0.95f, 0.5f},
+     .pipeHertz = 80,
+     .raspHertz = 650,
+     .rasp = 0.3f,
+     .pulseWidth = 0.24f,
+     .overtoneRatio = 2,
+     .overtone = 1.6f,
+     .silencerHertz = 2600,
+     .intakeHertz = 320,
+     .intake = 0.6f},
+    // A flat four with pipes of unequal length.
+    {.name = "squall",
+     .pulses = {1, 0.95f, 0.5f, 0.55f},
+     .pipeHertz = 110,
+     .raspHertz = 1200,
+     .rasp = 0.4f,
+     .pulseWidth = 0.2f,
+     .overtoneRatio = 3.3f,
+     .overtone = 0.9f,
+     .silencerHertz = 3000,
+     .intakeHertz = 2200,
+     .intake = 0.4f},
+    {.name = "vespera",
+     .pulses = {1, 0.8f, 1, 0.8f, 1, 0.8f, 1, 0.8f, 1, 0.8f},
+     .pipeHertz = 210,
+     .raspHertz = 2100,
+     .rasp = 0.6f,
+     .pulseWidth = 0.1f,
+     .overtoneRatio = 2.8f,
+     .overtone = 1,
+     .silencerHertz = 6500,
+     .intakeHertz = 900,
+     .intake = 0.7f},
+    {.name = "truck",
+     .pulses = {1, 0.8f, 0.9f, 0.85f, 1, 0.75f},
+     .pipeHertz = 70,
+     .raspHertz = 1500,
+     .rasp = 0.5f,
+     .pulseWidth = 0.22f,
+     .overtoneRatio = 3.4f,
+     .overtone = 0.9f,
+     .silencerHertz = 2200,
+     .intakeHertz = 300,
+     .intake = 0.3f}};
 
 void RegisterEngines() {
-    for (const EngineVoice& voice : EngineVoices()) {
+    for (const EngineVoice& voice : EngineVoices) {
         Template::Register("sound/engine/" + voice.name, [voice](Object& root) {
             auto& sound = root.Add<EngineSound>();
             sound.voice = voice;

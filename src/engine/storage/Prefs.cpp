@@ -19,6 +19,8 @@ struct Store {
 };
 
 std::optional<Store> loaded;
+// From a flush that failed to one that wrote the file.
+bool writeFailing = false;
 
 std::string StorePath() {
     return Files::dataFolder + "/preferences.json";
@@ -111,7 +113,12 @@ bool Prefs::Flush() {
     store.changed = store.fileInTheWay || !Files::CreateFolder(Files::dataFolder) ||
                     !Files::Write(StorePath(), store.values.Dump(Json::Style::Indented));
     if (store.changed) Log::Error("[Prefs] Progress could not be saved: {}", Files::LastError());
+    writeFailing = store.changed;
     return !store.changed;
+}
+
+bool Prefs::WriteFailing() {
+    return writeFailing;
 }
 
 void Prefs::Reload() {

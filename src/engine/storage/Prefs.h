@@ -26,6 +26,8 @@ public:
 
     // False, with a line in the log, when it could not be written; the next flush tries again.
     static bool Flush();
+    // True from a flush that failed until one writes the file.
+    static bool WriteFailing();
     // Drops what is in memory, so that the next access reads the file.
     static void Reload();
 };

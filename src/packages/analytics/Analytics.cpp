@@ -29,22 +29,33 @@ std::string ValueText(const Parameter& parameter) {
 }
 
 // A pipe, a device or a folder in the file's place is moved out of the way, and so is a file that cannot be read.
-void SetAside() {
+bool SetAside() {
     if (Files::SetAside(FilePath())) {
         Log::Warning("[Analytics] {} could not be used; it has been set aside.", FilePath());
-    } else {
-        Log::Warning("[Analytics] {}", Files::LastError());
+        return true;
     }
+    Log::Warning("[Analytics] {}", Files::LastError());
+    return false;
 }
 
-// False when the file cannot be read back.
-bool DropOlderHalf() {
+// Once for each stretch of events that cannot be kept, and again only after one has been kept in between.
+bool Kept(bool written) {
+    static bool told = false;
+    if (!written && !told) Log::Warning("[Analytics] Events cannot be kept: {}", Files::LastError());
+    told = !written;
+    return written;
+}
+
+// Drops the older half once the file outgrows its bound. False when the file cannot be read back, or when the cut
+// would take the newest line with it: then the rest is one line far longer than any event, and no event.
+bool DropOlderHalf(std::size_t newest) {
     const std::optional<std::string> read = Files::Read(FilePath());
     if (!read) return false;
     const std::string& events = *read;
     if (events.size() <= MaxFileBytes) return true;
     const std::size_t lineEnd = events.find('\n', events.size() - MaxFileBytes / 2);
-    Files::Write(FilePath(), lineEnd == std::string::npos ? "" : events.substr(lineEnd + 1));
+    if (lineEnd == std::string::npos || lineEnd + 1 > events.size() - newest) return false;
+    Files::Write(FilePath(), events.substr(lineEnd + 1));
     return true;
 }
 
@@ -66,10 +77,9 @@ void LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {
     // A plain append: waiting for the disk would cost a frame, and a lost event matters little.
     line += "}\n";
     if (Files::Exists(FilePath()) && !Files::IsFile(FilePath())) SetAside();
-    if (!Files::Append(FilePath(), line) || DropOlderHalf()) return;
-    // Too large to read, so the event starts a fresh file.
-    SetAside();
-    Files::Append(FilePath(), line);
+    if (!Kept(Files::Append(FilePath(), line)) || DropOlderHalf(line.size())) return;
+    // Too large to read, or not events: the new one starts a fresh file, unless the old one stays in its place.
+    if (SetAside()) Kept(Files::Append(FilePath(), line));
 }
 
 }  // namespace analytics

@@ -21,7 +21,8 @@ struct Parameter {
 
 // Answers on a later frame: Available when there is a folder to write to.
 engine::Future<DependencyStatus> CheckDependencies();
-// An event that cannot be written is lost.
+// An event that cannot be written is lost; the log says so once, until one is kept again. A file that holds no
+// events, such as one line longer than the bound, is set aside.
 void LogEvent(std::string_view name, const std::vector<Parameter>& parameters = {});
 std::string FilePath();
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/events/Events.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Files.h"
@@ -10,6 +12,7 @@
 #include "game/missions/hud/CoinPanel.h"
 #include "game/missions/progress/MissionManager.h"
 #include "game/missions/progress/MissionSetting.h"
+#include "packages/analytics/Analytics.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -108,4 +111,40 @@ TEST(Analytics, DropsEarlyEventsAndKeepsItsFileBounded) {
     const std::string kept = *Files::Read(analytics::FilePath());
     EXPECT_LE(kept.size(), analytics::MaxFileBytes);
     EXPECT_TRUE(kept.starts_with("{\"time\"") && kept.ends_with("x99\"}\n"));
+}
+
+TEST(Analytics, EventsThatCannotBeKeptAreToldOnceUntilOneIsKept) {
+    bool refused = true;
+    Files::shouldFail = [&refused](Files::Step step, const std::string& path) {
+        // As for a file of another user's that this one may not write to.
+        errno = EACCES;
+        return refused && step == Files::Step::Open && path == analytics::FilePath();
+    };
+    const auto told = [] { return test::Logged("[Analytics] Events cannot be kept: "); };
+    analytics::LogEvent("a");
+    analytics::LogEvent("b");
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(test::Logged("Permission denied"), 1);
+    refused = false;
+    analytics::LogEvent("c");
+    refused = true;
+    analytics::LogEvent("d");
+    EXPECT_EQ(told(), 2);
+    Files::shouldFail = nullptr;
+    const std::string kept = Files::Read(analytics::FilePath()).value_or("");
+    EXPECT_TRUE(kept.ends_with("\"event\":\"c\"}\n") && std::ranges::count(kept, '\n') == 1) << kept;
+}
+
+TEST(Analytics, AFileOfOneLineLongerThanItsBoundIsSetAsideAndTheNewEventKept) {
+    const std::string path = analytics::FilePath();
+    // Only a line with no break is set aside; one that ends goes with the older half.
+    for (const bool ends : {false, true}) {
+        SCOPED_TRACE(ends);
+        Files::Delete(path + ".1.unreadable");
+        Files::Write(path, std::string(400'000, 'x') + (ends ? "\n" : ""));
+        for (int i = 0; i < 40; ++i) analytics::LogEvent("level_start");
+        const std::string kept = Files::Read(path).value_or("");
+        EXPECT_TRUE(kept.starts_with("{\"time\"") && kept.ends_with("\"event\":\"level_start\"}\n"));
+        EXPECT_EQ(Files::Exists(path + ".1.unreadable"), !ends);
+    }
 }

@@ -5,6 +5,7 @@
 #include "game/classic/core/loading/SceneLoaderManager.h"
 #include "game/classic/core/notifications/GameNotificationManager.h"
 #include "game/classic/core/notifications/NotificationManager.h"
+#include "game/classic/core/notifications/ProgressNotice.h"
 #include "game/classic/core/widgets/InfoPanel.h"
 #include "game/classic/core/widgets/LocalizationHelper.h"
 #include "game/classic/core/widgets/PanelOpen.h"
@@ -18,6 +19,9 @@ namespace content {
 namespace {
 
 constexpr int OverlayOrder = 100, AdOrder = 200;
+// Over the dialogs and the loading screen, since the store is written as scenes change; under the advertisements.
+constexpr int ProgressNoticeOrder = 150;
+constexpr float ToastLaneTop = 120;
 constexpr float LoadingInset = 64;
 
 void BuildDialog(Object& canvas) {
@@ -126,12 +130,22 @@ void BuildToast(Object& root) {
 }
 
 kit::RectNode BuildToasts(Object& safeArea) {
-    const auto toasts = kit::Column(safeArea, "Toasts", 8, Align::Top).Size(ToastWidth, 216).At(Align::Top, 0, 120);
+    const auto toasts =
+        kit::Column(safeArea, "Toasts", 8, Align::Top).Size(ToastWidth, 216).At(Align::Top, 0, ToastLaneTop);
     auto& manager = toasts.Add<GameNotificationManager>();
     manager.notificationContainer = toasts;
     manager.notificationPrefab = Template("Toast", BuildToast);
     toasts.Add<NotificationManager>().blinkPrefab = Template("Blink", BuildBlink);
     return toasts;
+}
+
+void BuildProgressNotice(Object& root) {
+    const auto canvas = kit::Canvas(root, "Progress Notice", ProgressNoticeOrder);
+    const auto lane =
+        kit::Column(kit::Safe(canvas), "Toasts", 8, Align::Top).Size(ToastWidth, 64).At(Align::Top, 0, ToastLaneTop);
+    auto& notice = root.Add<ProgressNotice>();
+    notice.lane = lane.object();
+    notice.toastPrefab = Template("Toast", BuildToast);
 }
 
 void BuildLoaderScreen(Object& root, SceneLoaderManager& loader) {

@@ -15,6 +15,8 @@ inline constexpr float ToastWidth = 520, ToastMessageInset = 72;
 void BuildToast(engine::Object& root);
 // The toasts, top centre in the safe area, and the manager of blinking prompts. Gives the column of toasts.
 kit::RectNode BuildToasts(engine::Object& safeArea);
+// Tells of progress that cannot be saved, across the main game's scenes, with a lane of toasts of its own.
+void BuildProgressNotice(engine::Object& root);
 // The loader scene's screen, wired to its manager.
 void BuildLoaderScreen(engine::Object& root, SceneLoaderManager& loader);
 // The name of the game, 720 by 120.

@@ -27,7 +27,7 @@ void GameNotificationItem::Close() {
     const auto& manager = GameNotificationManager::Instance;
     if (manager && manager->IsPooled(*this)) return;
     SlideTo(0, 0, tween::Ease::InBack).OnComplete([this] {
-        if (GameNotificationManager::Instance) {
+        if (ofPool && GameNotificationManager::Instance) {
             GameNotificationManager::Instance->ReturnToPool(*this);
         } else {
             object().Destroy();
@@ -42,11 +42,12 @@ tween::Tween GameNotificationItem::SlideTo(float width, float alpha, tween::Ease
     return currentSequence =
                tween::Sequence(*this)
                    .Append(tween::Value(*this, getWidth, setWidth, width, animationDuration).SetEase(ease))
-                   .Join(tween::Fade(canvasGroup, alpha, animationDuration));
+                   .Join(tween::Fade(canvasGroup, alpha, animationDuration))
+                   .SetRealTime(realTime);
 }
 
 Routine GameNotificationItem::CloseAfter(float seconds) {
-    co_await Seconds(seconds);
+    co_await (realTime ? RealSeconds(seconds) : Seconds(seconds));
     Close();
 }
 
@@ -57,7 +58,9 @@ void GameNotificationManager::OnCreate() {
 }
 
 void GameNotificationManager::GrowPool() {
-    ReturnToPool(*Instantiate(notificationPrefab, *notificationContainer).Get<GameNotificationItem>());
+    auto& item = *Instantiate(notificationPrefab, *notificationContainer).Get<GameNotificationItem>();
+    item.ofPool = true;
+    ReturnToPool(item);
 }
 
 void GameNotificationManager::ReturnToPool(GameNotificationItem& item) {

@@ -15,6 +15,10 @@ public:
     float maxWidth = 350;
     float animationDuration = 0.35f;  // s
     bool isPersistent = false;
+    // Slides and waits in real time, so that it opens over a paused game too.
+    bool realTime = false;
+    // Made by the manager, and given back to it once closed; any other is destroyed.
+    bool ofPool = false;
 
     void Setup(const std::string& message, bool persistent, float duration, bool isLocalized);
     // Slides shut and returns to the pool; nothing happens when it is there already.
