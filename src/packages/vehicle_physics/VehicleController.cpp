@@ -102,8 +102,11 @@ VehicleController::Pedals VehicleController::ReadPedals() const {
     const bool pullingAway = read.drive > PedalDown && gearbox.Gear() != 0;
     read.parked = brakes.holdAtRest && !pullingAway && VelocityMagnitude() < RestSpeed;
     const bool untouched = read.drive <= PedalDown && read.brake <= PedalDown && read.handbrake <= PedalDown;
-    const bool settling = !read.parked && VelocityMagnitude() < SettlingSpeed;
-    if (brakes.holdAtRest && untouched && settling) read.brake = SettlingBrake;
+    if (read.parked) return read;
+    if (read.drive <= PedalDown) read.brake = std::max(read.brake, brakes.driveHold);
+    if (brakes.holdAtRest && untouched && VelocityMagnitude() < SettlingSpeed) {
+        read.brake = std::max(read.brake, SettlingBrake);
+    }
     return read;
 }
 

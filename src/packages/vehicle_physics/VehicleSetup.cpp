@@ -131,6 +131,8 @@ void TuneForklift(VehicleController& vehicle) {
     vehicle.spinGuard.strength = 0;
     // It starts and stops gently, or its load would slide off the forks.
     vehicle.brakes.maxTorque *= 0.22f;
+    // Let go, its drive holds it back harder than the foot brake alone, yet short of what tips a pallet on the forks.
+    vehicle.brakes.driveHold = 1.6f;
     for (const Ref<Wheel>& wheel : vehicle.wheels) wheel->tyre.longitudinal.grip = 0.7f;
     vehicle.rollCentre = 0.9f;
 }

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <map>
+
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -322,6 +328,84 @@ INSTANTIATE_TEST_SUITE_P(Crash, TruckAndTrailerCrash,
                                          TruckCrash{120, 90, -1.6f}, TruckCrash{60, -135, 2.5f},
                                          TruckCrash{130, 180, 0}, TruckCrash{110, -45, -1.6f}, TruckCrash{100, -90, -6},
                                          TruckCrash{160, -120, -0.5f}));
+
+// In busy streets, every few seconds the player's car is thrown at the nearest vehicle of each kind in turn, from any
+// side at 60 to 160 km/h; whatever that crashes, the vehicle aimed at or any other, is cleared 15 s after its crash.
+TEST(Crash, EveryWreckOfEveryKindIsClearedFifteenSecondsAfterItsCrash) {
+    constexpr int Rounds = 10;
+    constexpr float ThrowEvery = 4, Lead = 0.4f;  // s
+    constexpr float Slack = 0.1f;                 // s beyond the removal time
+    const std::array kinds{"sedan", "compact", "suv", "van", "pickup", "bus", "semi", "ambulance"};
+    TestTown town(GridPlan());
+    AllowError(std::string(CrashError));
+    TrafficManager& traffic = *town.traffic;
+    RandomStream random(7);
+    std::map<std::string, int> crashesOf;
+    std::vector<std::pair<Ref<TrafficVehicleAI>, float>> wrecks;
+    traffic.vehicleEvents.onCrashedBefore.Subscribe(nullptr, [&](TrafficVehicleAI& vehicle, auto&) {
+        wrecks.emplace_back(vehicle, Time::Now());
+        ++crashesOf[vehicle.object().Name()];
+    });
+    int left = 0;
+    std::string leftOnes;
+    const auto checkWrecks = [&] {
+        std::erase_if(wrecks, [&](const auto& wreck) {
+            const auto& [vehicle, crashedAt] = wreck;
+            if (Time::Now() < crashedAt + TrafficVehicleAI::REMOVE_AFTER_SECONDS + Slack) return false;
+            if (vehicle && vehicle->object().IsActive() && vehicle->aiState.crashed) {
+                ++left;
+                leftOnes += " " + vehicle->object().Name();
+            }
+            return true;
+        });
+    };
+
+    Rigidbody& car = *town.car->Get<Rigidbody>();
+    for (int round = 0; round < Rounds; ++round) {
+        for (const std::string_view kind : kinds) {
+            Ref<TrafficVehicleAI> target;
+            float nearest = Infinity;
+            for (const auto& vehicle : FindAllInScene<TrafficVehicleAI>()) {
+                const float distance = Distance(vehicle->transform().Position(), car.Position());
+                if (Contains(vehicle->object().Name(), kind) && !vehicle->aiState.crashed && distance < nearest) {
+                    nearest = distance;
+                    target = vehicle;
+                }
+            }
+            if (target) {
+                const Transform& body = *target->vehicleContainer;
+                const Vec3 impact = body.Position() + body.Forward() * (target->SpeedInKph() / 3.6f * Lead);
+                const Vec3 heading = Quat::Euler(0, random.Range(0.0f, 360.0f), 0) * Vec3::Forward;
+                const float speed = random.Range(60.0f, 160.0f) / 3.6f;
+                town.car->transform().SetPose(
+                    {impact + Vec3::Up * 0.2f - heading * speed * Lead, Quat::LookRotation(heading)});
+                car.SetVelocity(heading * speed);
+                car.SetAngularVelocity({});
+            }
+            for (float t = 0; t < ThrowEvery; t += FrameSeconds) {
+                RunFrames();
+                checkWrecks();
+            }
+        }
+    }
+    for (float t = 0; t < TrafficVehicleAI::REMOVE_AFTER_SECONDS + 1; t += FrameSeconds) {
+        RunFrames();
+        checkWrecks();
+    }
+    int crashes = 0;
+    std::string counts;
+    for (const auto& [name, count] : crashesOf) {
+        crashes += count;
+        counts += fmt::format(" {} {}", name, count);
+    }
+    Log::Info("{} crashes:{}; wrecks left: {}{}", crashes, counts, left, leftOnes);
+    for (const std::string_view kind : kinds) {
+        EXPECT_TRUE(std::ranges::any_of(crashesOf, [&](const auto& entry) {
+            return Contains(entry.first, kind) && entry.second >= 2;
+        })) << kind;
+    }
+    EXPECT_EQ(left, 0) << leftOnes;
+}
 
 TEST(Trailer, FollowsItsTractorRoundACornerAndGoesWithIt) {
     TestTown town = EmptyTown(GridPlan());

@@ -148,7 +148,35 @@ TEST_F(Work, TheForkliftLeftAloneComesToRestAndReversesOnlyWhileTheBrakeIsHeld) 
     EXPECT_LT(Distance(forklift.transform().Position(), released), 1);
 }
 
-// A pallet picked up `yaw` degrees off square and carried about at walking pace, with the forks at full stick.
+// Driven at top speed forward (the throttle) or in reverse (the brake), and let go: its drive holds it back at once,
+// so that a load can be set down where it is aimed.
+class ForkliftLetGo : public ProvingGround, public testing::WithParamInterface<bool> {};
+
+TEST_P(ForkliftLetGo, StopsWithinThreeMetresOfTopSpeed) {
+    constexpr float MostMetres = 2.8f, TopKmhForward = 16, TopKmhReverse = 10;
+    const bool reverse = GetParam();
+    Open(CarLoadType::OFFLINE,
+         [](Scene& scene) { content::BuildForklift(scene.Add("Forklift"), content::Crew::Player); });
+    SceneCarLoader::Instance->ReadyCarFake(*FindObject("Forklift"));
+    auto& forklift = *FindObject("Forklift")->Get<vehicle_physics::VehicleController>();
+    forklift.engine.Start();
+    RunFor(2);
+    Press(reverse ? vehicle_physics::DriverInput{.brake = 1} : vehicle_physics::DriverInput{.throttle = 1}, 12);
+    const float topKmh = forklift.Speed() * KmhPerMetrePerSecond;
+    EXPECT_GT(topKmh, reverse ? TopKmhReverse : TopKmhForward);
+
+    pad->held = {};
+    const Vec3 released = forklift.transform().Position();
+    ASSERT_TRUE(RunUntil([&] { return forklift.Speed() < 0.01f; }, 10));
+    const float metres = Distance(forklift.transform().Position(), released);
+    Log::Info("{} from {:.1f} km/h: {:.2f} m", reverse ? "Reverse" : "Forward", topKmh, metres);
+    EXPECT_LT(metres, MostMetres);
+}
+
+INSTANTIATE_TEST_SUITE_P(Work, ForkliftLetGo, testing::Bool());
+
+// A pallet picked up `yaw` degrees off square and carried about at walking pace, and low at top speed, with the forks
+// at full stick.
 class PalletOnTheForks : public ProvingGround, public testing::WithParamInterface<float> {};
 
 TEST_P(PalletOnTheForks, StaysOnThroughLiftingTurningStoppingAndLowering) {
@@ -190,7 +218,11 @@ TEST_P(PalletOnTheForks, StaysOnThroughLiftingTurningStoppingAndLowering) {
         hold({.steering = turn == 0 ? 1.0f : -1.0f, .throttle = vehicle.Speed() < 1.2f ? 0.5f : 0.0f}, 3);
         hold({}, 1);
     }
-    forks(-1, 5);
+    // Carried low at top speed and let go, it stays put as the drive holds the forklift back.
+    forks(-1, 3.5f);
+    hold({.throttle = 1}, 6);
+    hold({}, 3);
+    forks(-1, 2);
     EXPECT_LT(worst, 5);
     EXPECT_LT(pallet->transform().Position().y, 0.05f);
 }
