@@ -369,7 +369,16 @@ TEST(Gifts, OneStaysCollectedUntilADayHasPassed) {
     Launch({.clock = "2026-03-02T14:58:00+03:00", .scene = "City"}, [&] {
         EXPECT_EQ(giftsOut(), GiftManager::CityPlaces - 1);
         EXPECT_EQ(Count(FindAllInScene<GiftMapObj>()), GiftManager::CityPlaces - 1);
+        // Stored uncollected by the first visit, this place got a second entry now, and collecting marks both.
+        const std::string place = GiftManager::Instance->gift[0]->giftId;
         Put(PlayerVehicle()->object(), GiftManager::Instance->gift[0]->transform().WorldPose());
+        const auto stored =
+            Data::LoadData<GiftManager::GiftCollected>(GiftManager::GiftCollected::Key(GameManger::Map::CityOpen));
+        std::vector<bool> marks;
+        for (int entry = 0; entry < Count(stored.id); ++entry) {
+            if (stored.id[entry] == place) marks.push_back(stored.isCollected[entry]);
+        }
+        EXPECT_EQ(marks, (std::vector<bool>{true, true}));
         Scenes::Load("Menu");
         Play("until scene Menu\nwait 1");
         EXPECT_EQ(FindInScene<CareerPanel>()->allGiftText->GetText(), "2/39");
