@@ -4,6 +4,7 @@
 #include "Journey.h"
 #include "content/maps/Maps.h"
 #include "engine/core/App.h"
+#include "engine/core/Lists.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,7 @@
 #include "game/classic/core/records/Data.h"
 #include "game/classic/core/settings/SettingManager.h"
 #include "game/missions/cargo/Cargo.h"
+#include "game/missions/hud/MiniMapUI.h"
 #include "game/vehicle/handling/CarCollision.h"
 #include "game/vehicle/handling/DriftHelper.h"
 #include "game/vehicle/interaction/IOpenClose.h"
@@ -200,11 +202,23 @@ void WalkTo(Vec3 point, float within) {
     Release("Joystick1");
 }
 
+// What the one icon on the map that is nobody else's stands for.
+const Object* PlayerOnTheMap() {
+    std::vector<Ref<MiniMapUIObj>> own;
+    for (const auto& icon : FindAllInScene<MiniMapUIObj>()) {
+        if (!Contains(MiniMapUI::Instance->mapsObj, icon)) own.push_back(icon);
+    }
+    EXPECT_EQ(own.size(), 1);
+    return own.empty() ? nullptr : &own.front()->objTransform->object();
+}
+
 TEST(DrivingJourney, GetsOutOpensADoorGetsIntoTheForkliftAndLiftsAPallet) {
     Launch({.scene = "Hangar"}, [] {
         App::isMobile = true;  // a phone walks by the joystick
         WaitForCar();
+        EXPECT_EQ(PlayerOnTheMap(), &Car());
         Tap("Exit");
+        EXPECT_EQ(PlayerOnTheMap(), &Walker().object());
         const IOpenClose& door = *FindObject("Main Door")->Get<IOpenClose>();
         const Vec3 behindForklift = Car().transform().ToWorldPoint({0, 0, -4});
         const Vec3 beforeDoor = door.transform().ToWorldPoint({0, 0, -3});
@@ -217,6 +231,7 @@ TEST(DrivingJourney, GetsOutOpensADoorGetsIntoTheForkliftAndLiftsAPallet) {
         WalkTo(Car().transform().Position(), 3);
         Tap("\"GET IN\"");
         EXPECT_FALSE(GameModeManager::Instance->IsInFPSMode());
+        EXPECT_EQ(PlayerOnTheMap(), &Car());
 
         const Transform& pallet = FindInScene<Cargo>()->transform();
         const Vec3 fromAisle = (content::HangarData().Place("Hall").pose.position - pallet.Position()).WithY(0);

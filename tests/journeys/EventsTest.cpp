@@ -1,6 +1,7 @@
 // Scores, levels, open-world events, missions and gifts in the real scenes.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "content/events/EventPlan.h"
@@ -145,20 +146,27 @@ TEST(Events, ALostLevelStoresNothingAndCanBeTriedAgain) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-// A restart leaves the run going through its countdown, and lets an earlier countdown run on to its own start.
-TEST(Events, ARestartKeepsTheClockGoingStartsOncePerCountdownAndArmsTheZonesAgain) {
+// A restart holds the run still through its new countdown, and one inside a countdown replaces that countdown.
+TEST(Events, ARestartStopsTheClockStartsOnceAndArmsTheZonesAgain) {
     OpenLevel(Career, FirstDriftRun);
     WaitForGo();
     const auto passedZone = [] { return CurrentTask().Progress(1) >= 1; };
     ASSERT_TRUE(DriveUntil(passedZone, 60));
     for (int time = 0; time < 2; ++time) Play("tap Pause\ntap Restart\nwait 1");
-    EXPECT_NEAR(CurrentTask().currentStartTimeSecond, 1, 0.05f);
+    EXPECT_FALSE(CurrentTask().IsRunning());
+    EXPECT_EQ(CurrentTask().currentStartTimeSecond, 0);
+    EXPECT_EQ(CurrentTask().currentTimeSecond, CurrentTask().maxTimeSecond);
     EXPECT_LT(Distance(PlayerVehicle()->transform().Position(), CurrentTask().carSpawnPos->Position()), 0.5f);
     for (const auto& zone : CurrentTask().GetAllInChildren<DriftZone>()) EXPECT_FALSE(zone->IsOk);
 
     WaitForGo();
+    EXPECT_LT(CurrentTask().currentStartTimeSecond, 0.1f);
     EXPECT_TRUE(DriveUntil(passedZone, 60));
-    EXPECT_EQ(Logged("Level Başladı"), 3);
+    EXPECT_EQ(Logged("Level Başladı"), 2);
+    const std::vector<std::string> events = Split(Files::Read(analytics::FilePath()).value_or(""), '\n');
+    EXPECT_EQ(std::ranges::count_if(
+                  events, [](const auto& line) { return line.find(R"("level_started")") != std::string::npos; }),
+              2);
 }
 
 TEST(Events, AMarkerOffersItsEventAlsoInTheMiddleOfAnother) {
@@ -361,7 +369,16 @@ TEST(Gifts, OneStaysCollectedUntilADayHasPassed) {
     Launch({.clock = "2026-03-02T14:58:00+03:00", .scene = "City"}, [&] {
         EXPECT_EQ(giftsOut(), GiftManager::CityPlaces - 1);
         EXPECT_EQ(Count(FindAllInScene<GiftMapObj>()), GiftManager::CityPlaces - 1);
+        // Stored uncollected by the first visit, this place got a second entry now, and collecting marks both.
+        const std::string place = GiftManager::Instance->gift[0]->giftId;
         Put(PlayerVehicle()->object(), GiftManager::Instance->gift[0]->transform().WorldPose());
+        const auto stored =
+            Data::LoadData<GiftManager::GiftCollected>(GiftManager::GiftCollected::Key(GameManger::Map::CityOpen));
+        std::vector<bool> marks;
+        for (int entry = 0; entry < Count(stored.id); ++entry) {
+            if (stored.id[entry] == place) marks.push_back(stored.isCollected[entry]);
+        }
+        EXPECT_EQ(marks, (std::vector<bool>{true, true}));
         Scenes::Load("Menu");
         Play("until scene Menu\nwait 1");
         EXPECT_EQ(FindInScene<CareerPanel>()->allGiftText->GetText(), "2/39");

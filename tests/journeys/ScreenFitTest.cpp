@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
+#include "game/classic/core/inventory/InventoryManager.h"
 #include "game/classic/menu/missions/TaskPanel.h"
 #include "game/missions/tasks/TaskManager.h"
 #include "game/vehicle/loading/SceneCarLoader.h"
@@ -152,6 +153,30 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFits, testing::Combine(testing::ValuesIn
                          [](const auto& info) {
                              return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
                          });
+
+class RichWallets : public testing::TestWithParam<View> {};
+
+// The widest balances the wallets show leave every page's title and the player's card beside them whole.
+TEST_P(RichWallets, LeaveTheHeadersRoom) {
+    constexpr int Largest = 99'999'999;
+    StartGame({.size = GetParam().size, .language = GetParam().language, .scene = "Menu"});
+    Play(ToMenu);
+    for (const char* type : {"MONEY", "KA COIN"}) {
+        InventoryManager& inventory = *InventoryManager::Instance;
+        inventory.AddItem(type, Largest - inventory.GetAmount(type), false);
+    }
+    // Past the toast of the missions that so much money completes.
+    Play("wait 3");
+    for (const char* page : {"", "Store", "Inventory", "Customize", "Missions", "Play"}) {
+        if (*page) Play(fmt::format("tap {}{}", page, Settle));
+        RunFrames(2);
+        for (const std::string& fault : MeasureFit().faults) ADD_FAILURE() << (*page ? page : "Home") << ": " << fault;
+        if (*page) Play(fmt::format("tap Back{}", Settle));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RichWallets, testing::ValuesIn(Views()),
+                         [](const auto& info) { return info.param.name; });
 
 // Across the screen, in pixels, from the left.
 struct Span {

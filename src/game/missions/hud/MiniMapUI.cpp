@@ -107,7 +107,6 @@ int MiniMapUI::AddMipMapObj(SpritePtr minimapSprite, SpritePtr d3Cursor, Color c
     icon.objTransform = shown;
     icon.rotateObj = rotateObj;
     if (isMine) {
-        if (mineUI) RemoveMipMapObj(mineUI->id);
         mineUI = icon;
         icon.rectTrans->SetAnchoredPosition({});
     } else {

@@ -80,8 +80,9 @@ void Task::TaskReady() {
     SeatPlayer();
 }
 
-// The run flag stays: a run restarted while it goes keeps its clocks going through the countdown.
+// A run restarted while it goes stops here, or its clocks would go on through the new countdown.
 void Task::ResetRun() {
+    taskIsStart = false;
     currentTimeSecond = static_cast<float>(maxTimeSecond);
     currentStartTimeSecond = currentLapTime = currentEventPoint = currentLapEventPoint = driftBonus = 0;
     bestScore = riskBonus = timeBonus = finishBonus = currentRank = 0;

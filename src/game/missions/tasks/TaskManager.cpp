@@ -89,6 +89,8 @@ Ref<Task> TaskManager::TaskInProgress() const {
 void TaskManager::TaskReadyTrigger(Task& task) {
     // Another event's run would otherwise go on under this one's and end it when its time runs out.
     if (const auto earlier = TaskInProgress(); earlier && earlier.Get() != &task) earlier->TaskCompleted();
+    // A countdown still going would start the run a second time.
+    countdown.Stop();
     currentTask = task;
     OnTaskReady.Raise(task);
     task.TaskReady();

@@ -115,11 +115,12 @@ void GiftManager::OnDisableGift(const std::string& id) {
     gift[known]->object().SetActive(false);
 }
 
+// A place may stand in several entries of the record; each is marked and stored in turn.
 void GiftManager::GiftColected(const std::string& id) {
-    if (!Contains(giftCollected.id, id)) return;
     for (int entry = 0; entry < Count(giftCollected.id); ++entry) {
-        if (giftCollected.id[entry] == id) giftCollected.isCollected[entry] = true;
+        if (giftCollected.id[entry] != id) continue;
+        giftCollected.isCollected[entry] = true;
+        ShowIcons(id, true);
+        Data::SaveData(giftCollected, GiftCollected::Key(map));
     }
-    ShowIcons(id, true);
-    Data::SaveData(giftCollected, GiftCollected::Key(map));
 }

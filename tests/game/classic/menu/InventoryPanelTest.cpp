@@ -1,3 +1,4 @@
+#include "game/classic/core/notifications/NotificationItem.h"
 #include "game/classic/menu/MenuFixture.h"
 #include "game/classic/menu/inventory/InventoryPanel.h"
 #include "game/classic/menu/inventory/InventoryUIItem.h"
@@ -146,6 +147,41 @@ TEST_F(InventoryScreen, MoneyKeepsItsOwnNameInATileThatACarHad) {
     Taps({"Inventory"});
     InventoryManager::Instance->SellItem(0);
     EXPECT_EQ(FindInScene<InventoryPanel>()->inventoryButton[0]->nameText->GetText(), "PARA");
+}
+
+// A "new" mark belongs to its item: it moves with it when the entries shift, and goes when the item goes.
+TEST_F(InventoryScreen, ANewMarkStaysWithItsItemAndGoesWithIt) {
+    const InventoryPanel& panel = *FindInScene<InventoryPanel>();
+    const auto marked = [&] {
+        Types types;
+        for (const auto& entry : panel.inventoryButton) {
+            if (entry->object().IsActiveSelf() && entry->notificationItem->count > 0)
+                types.push_back(entry->item.item.itemType);
+        }
+        return types;
+    };
+    for (const auto& entry : panel.inventoryButton) entry->notificationItem->ClickNatification();
+    for (const char* type : {"Crate A", "Crate B", "Crate C"}) {
+        Items().itemTemplates.push_back({.itemName = type, .itemType = type, .itemCatagory = Category::Comsumable});
+        Give(type);
+    }
+    Taps({"Inventory", "\"Crate A\""});
+    EXPECT_EQ(marked(), (Types{"Crate B", "Crate C"}));
+
+    const struct {
+        std::string gone;
+        Types left;
+    } removals[] = {{"Crate A", {"Crate B", "Crate C"}}, {"Crate C", {"Crate B"}}};
+    for (const auto& [gone, left] : removals) {
+        InventoryManager::Instance->RemoveItem(gone, 1);
+        Settle();
+        EXPECT_EQ(marked(), left) << gone;
+        EXPECT_EQ(panel.notificationItem->count, Count(left)) << gone;
+    }
+    // The actions that were open stay with the tile, over its name.
+    panel.BackButtonClick();
+    Taps({"\"Crate B\""});
+    EXPECT_EQ(panel.notificationItem->count, 0);
 }
 
 }  // namespace

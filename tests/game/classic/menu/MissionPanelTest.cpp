@@ -53,17 +53,26 @@ TEST_F(MissionPanel, SortsCountsAndPaysAClaimOnce) {
     EXPECT_EQ(TaskPanel::Instance->menuButtonNotification->count, 0);
 }
 
-TEST_F(MissionPanel, TheToastShowsOnceButTheBadgeOutlivesTheScene) {
+// A mission that is claimable as the menu opens is announced at once, and counts above its row from the next event.
+TEST_F(MissionPanel, TheToastShowsOncePerVisitAndTheBadgesAboveARowCountFromTheNextEvent) {
+    const auto menuBadge = [] { return TaskPanel::Instance->menuButtonNotification->count; };
     Missions().SetMission("A", 5);
     RunFor(1);
     EXPECT_TRUE(SeesText("First"));
+    EXPECT_EQ(menuBadge(), 1);
     RunFor(2);
     Missions().SetMission("A", 1);
     Settle();
     EXPECT_FALSE(SeesText("First"));
+
     Scenes::Open("Menu");
     Settle();
-    EXPECT_EQ(TaskPanel::Instance->menuButtonNotification->count, 1);
+    EXPECT_TRUE(SeesText("First"));
+    EXPECT_EQ(TaskPanel::Instance->allTask.front()->notificationItem->count, 1);
+    EXPECT_EQ(menuBadge(), 0);
+    Missions().SetMission("B", 1);
+    Settle();
+    EXPECT_EQ(menuBadge(), 1);
 }
 
 TEST_F(MissionPanel, CountsDownOnlyWhileOpen) {
@@ -83,6 +92,40 @@ TEST_F(MissionPanel, TheToastLeavesOpenMissionsAsTheyAre) {
     TaskPanel::Instance->SetNotification("Done");
     Taps({"Toast"});
     EXPECT_TRUE(SeesText("New missions in: 0 days 08:59:5"));
+}
+
+// A claim moves the "CompleteMission" row on without a mission event.
+class MissionChain : public MissionPanel {
+protected:
+    void SetUp() override {
+        Missions().dailyMission = {{"A", "a", "First", 1, {{"MONEY", 100}}},
+                                   {"CompleteMission", "d", "Second", 1, {{"MONEY", 50}}}};
+        MenuTest::SetUp();
+    }
+
+    static bool Toasting() { return TaskPanel::Instance->notificationPanel->Active(); }
+};
+
+// Opening the list sorts it by what is stored, but a row shows that only at the next mission event.
+TEST_F(MissionChain, OpeningSortsTheRowsButRedrawsNone) {
+    Missions().SetMission("A", 1);
+    RunFor(3);
+    Taps({"Missions", "Claim", "Collect"});
+    EXPECT_EQ(Missions().GetMission("d").currentAmount, 1);
+    for (int time = 0; time < 2; ++time) {
+        Taps({"Back", "Missions"});
+        EXPECT_EQ(Order(), "da") << time;
+        EXPECT_TRUE(SeesText("0/1")) << time;
+        EXPECT_FALSE(CanReach("Claim")) << time;
+        EXPECT_FALSE(Toasting()) << time;
+    }
+    Missions().SetMission("A", 1);
+    RunFrames();
+    EXPECT_TRUE(Toasting());
+    EXPECT_TRUE(SeesText("Second"));
+    Settle();
+    EXPECT_FALSE(SeesText("0/1"));
+    EXPECT_TRUE(CanReach("Claim"));
 }
 
 using ItemsPopup = MenuTest;

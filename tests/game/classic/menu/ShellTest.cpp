@@ -142,6 +142,33 @@ TEST_F(MenuShell, DraggingTheCarHidesTheScreensAndKeepsTurningUpToTheLimit) {
     EXPECT_TRUE(CanReach("Play"));
 }
 
+// Each frame takes its share of what is left, of the angles as they read, and lands once the share is whole.
+TEST_F(MenuShell, TheCameraGlidesItsAnglesAsTheyReadTowardsThePose) {
+    MainMenuCameraManager& camera = *MainMenuCameraManager::Instance;
+    const struct {
+        Vec3 from, to;
+        float share, zoomFrom, zoomTo;
+        Vec3 angles;
+        float zoom;
+    } cases[] = {
+        {{10, 100, 0}, {30, 140, 0}, 0.5f, 0, 1, {20, 120, 0}, 0.5f},
+        {{10, 100, 0}, {30, 140, 0}, 1.5f, 1, 0, {30, 140, 0}, 0},
+        // As they read, 350 lies 340 below 10: the glide takes the long way round, the roll's too.
+        {{20, 350, 340}, {20, 10, 20}, 0.25f, 0.2f, 0.2f, {20, 265, 260}, 0.2f},
+    };
+    for (const auto& [from, to, share, zoomFrom, zoomTo, angles, zoom] : cases) {
+        camera.rotSmooth = camera.zoomSmooth = share / FrameSeconds;
+        camera.orbitalPose->SetLocalEuler(from);
+        camera.rotTarget = to;
+        camera.currentZoom = zoomFrom;
+        camera.zoomTarget = zoomTo;
+        RunFrames();
+        const Vec3 now = camera.orbitalPose->LocalEuler();
+        for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(DeltaAngle(now[axis], angles[axis]), 0, 0.01f) << share;
+        EXPECT_NEAR(camera.currentZoom, zoom, 1e-5f) << share;
+    }
+}
+
 TEST_F(MenuShell, ALockedPoseOrAPressOutsideTheZoneStartsNoDragButStillZooms) {
     MainMenuCameraManager& camera = *MainMenuCameraManager::Instance;
     Hold("20,250");

@@ -1,5 +1,6 @@
 #include "content/screens/classic/menu/MenuKit.h"
 #include "content/screens/classic/menu/MenuScreens.h"
+#include "engine/ui/GivesWay.h"
 #include "game/classic/core/notifications/NotificationItem.h"
 #include "game/classic/menu/ItemDisplay.h"
 #include "game/classic/menu/shell/BasePanel.h"
@@ -16,6 +17,7 @@ constexpr float DockHeight = 104;
 
 void AddPlayerCard(BasePanel& home, Object& safe) {
     const auto card = kit::Panel(safe, "Player").Size(280, theme::Target).At(Align::TopLeft, theme::Margin, theme::Gap);
+    card.Add<ui::GivesWay>().gap = theme::Gap / 2;
     kit::Icon(kit::Circle(card, "Portrait", theme::Surface, 52).At(Align::Left, 10), "sports_motorsports", 34,
               theme::Accent);
     home.playerName = kit::Label(card, "Name").Dock(Align::Top, 32, {74, 8, 8, 0});
@@ -65,22 +67,25 @@ kit::ButtonNode AddDockButton(BasePanel& home, Object& dock, std::string name, s
     return button;
 }
 
+// Kept small, so that balances of eight digits leave the page titles beside them room at 4:3.
+constexpr float WalletIcon = 28, KeyIcon = 24, WalletNumber = 20;
+
 // The touch area is higher than the pill that shows.
 kit::ButtonNode AddWallet(Object& bar, std::string name) {
     const auto area =
-        kit::Plate(bar, std::move(name), Color::Clear).Height(theme::Target).AsRow(6, {10, 0, 8, 0}).FitWidth();
+        kit::Plate(bar, std::move(name), Color::Clear).Height(theme::Target).AsRow(4, {8, 0, 6, 0}).FitWidth();
     kit::Panel(area, "Pill").Rounded(Infinity).Floating().Fill({0, 12})->raycastTarget = false;
     return kit::Clickable(area);
 }
 
-kit::TextNode AddCounter(Object& wallet, const std::string& itemType) {
-    ShowIcon(*kit::Picture(wallet, "Icon").Size(32), ItemSetting().GetItemWithType(itemType));
-    return kit::Number(wallet, itemType, "0", 22).FitWidth();
+kit::TextNode AddCounter(Object& wallet, const std::string& itemType, float icon = WalletIcon) {
+    ShowIcon(*kit::Picture(wallet, "Icon").Size(icon), ItemSetting().GetItemWithType(itemType));
+    return kit::Number(wallet, itemType, "0", WalletNumber).FitWidth();
 }
 
 void AddPlus(Object& wallet) {
-    kit::Group(wallet, "Gap").Size(2);
-    kit::Icon(kit::Circle(wallet, "Plus", theme::Accent, 32), "add", 24);
+    kit::Group(wallet, "Gap").Size(0);
+    kit::Icon(kit::Circle(wallet, "Plus", theme::Accent, WalletIcon), "add", 22);
 }
 
 }  // namespace
@@ -122,10 +127,13 @@ PanelOpen& BuildTopBar(Object& parent, MenuUIManager& menu) {
     auto& top = bar.Add<TopPanel>();
 
     const auto keys = AddWallet(bar, "AddKeys").OnClick(&menu, &MenuUIManager::StorePanelOpenKeys);
-    top.basicKeyText = AddCounter(keys, item_types::KeyBasic);
-    top.commonKeyText = AddCounter(keys, item_types::KeyCommon);
-    top.epicKeyText = AddCounter(keys, item_types::KeyEpic);
-    top.legenderyKeyText = AddCounter(keys, item_types::KeyLegendary);
+    top.basicKeyText = AddCounter(keys, item_types::KeyBasic, KeyIcon);
+    kit::Group(keys, "Gap").Size(4);
+    top.commonKeyText = AddCounter(keys, item_types::KeyCommon, KeyIcon);
+    kit::Group(keys, "Gap").Size(4);
+    top.epicKeyText = AddCounter(keys, item_types::KeyEpic, KeyIcon);
+    kit::Group(keys, "Gap").Size(4);
+    top.legenderyKeyText = AddCounter(keys, item_types::KeyLegendary, KeyIcon);
     AddPlus(keys);
 
     const auto coins = AddWallet(bar, "AddCoins").OnClick(&top, &TopPanel::KaCoinAddButton);
@@ -135,6 +143,9 @@ PanelOpen& BuildTopBar(Object& parent, MenuUIManager& menu) {
     const auto money = AddWallet(bar, "AddMoney").OnClick(&top, &TopPanel::MoneyAddButton);
     top.moneyText = AddCounter(money, item_types::Money);
     AddPlus(money);
+    // The pages are made before the bar; their titles step back from it when large balances widen it.
+    for (const Ref<ui::GivesWay>& title : parent.GetAllInChildren<ui::GivesWay>(Inactive::Include))
+        title->other = bar.rect();
     return safe.Add<PanelOpen>();
 }
 

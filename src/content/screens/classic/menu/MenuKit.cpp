@@ -1,5 +1,6 @@
 #include "content/screens/classic/menu/MenuKit.h"
 
+#include "engine/ui/GivesWay.h"
 #include "game/classic/core/notifications/NotificationItem.h"
 #include "game/classic/menu/ItemDisplay.h"
 
@@ -21,6 +22,7 @@ MenuPage AddPage(Object& parent, std::string name, std::string_view title, kit::
     constexpr float WalletsRoom = 680;
     const float left = page.title.rect().OffsetMin().x;
     page.title.Region({0, 1}, {1, 1}, {left, theme::Gap, WalletsRoom, -theme::Gap - theme::Target});
+    page.title.Add<ui::GivesWay>().gap = theme::Gap / 2;
     if (backdrop == kit::Backdrop::Clear) {
         kit::EdgeShade(page.screen, Align::Top, 240, 0.85f).object().SetSiblingIndex(0);
         kit::EdgeShade(page.screen, Align::Bottom, 240).object().SetSiblingIndex(0);

@@ -29,6 +29,7 @@ void InventoryPanel::BuildEntries() {
         NotificationItem& badge = *entry.notificationItem;
         entry.object().SetActive(i < Count(items));
         if (i >= Count(items)) {
+            // A hidden tile's mark would go on counting where nobody can clear it.
             badge.SetNotification(0);
             continue;
         }

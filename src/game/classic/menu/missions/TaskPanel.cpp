@@ -65,9 +65,8 @@ void TaskPanel::BuildGroup(TaskGroup& group, const std::vector<MissionSetting::M
         const Ref<TaskItem> row = Instantiate(taskItem, content).Get<TaskItem>();
         row->originalIndex = Count(allTask);
         allTask.push_back(row);
-        // First, so that a mission which is claimable already reaches the badges above it.
-        row->notificationItem->parentNotificationItem = badge;
         row->Init(mission);
+        row->notificationItem->parentNotificationItem = badge;
         group.items.push_back(row);
         group.slots.push_back(row->object().SiblingIndex());
     }
@@ -108,8 +107,7 @@ void TaskPanel::OnPanelStatusChanged(bool open) {
     SetEnabled(open);
     if (!open) return;
     OnTimerLabelChanged();
-    // A new day or week resets the records without an event.
-    OnMissionChange();
+    SortTasks();
     OpenDaily();
 }
 

@@ -154,10 +154,7 @@ float MainMenuCameraManager::ZoomStep() const {
 void MainMenuCameraManager::Glide() {
     const float dt = Time::Delta();
     const Vec3 angles = orbitalPose->LocalEuler();
-    Vec3 next = Lerp(angles, rotTarget, rotSmooth * dt);
-    // A level camera's roll reads now as 0 and now as 360.
-    next.z = LerpAngle(angles.z, rotTarget.z, rotSmooth * dt);
-    orbitalPose->SetLocalEuler(next);
+    orbitalPose->SetLocalEuler(Lerp(angles, rotTarget, rotSmooth * dt));
     orbitalPose->SetLocalPosition(Lerp(orbitalPose->LocalPosition(), posTarget, posSmooth * dt));
     currentZoom = Lerp(currentZoom, zoomTarget, zoomSmooth * dt);
 }
