@@ -244,6 +244,25 @@ TEST(Crash, LeavesAFreeWreckThatSmokesLetsThePlayerThroughAndIsCleared) {
     EXPECT_LT(Distance(PlaceOf(victim), victim.transform().Position()), 0.01f);
 }
 
+// A wreck's timers stop with it. One that is switched off and on again, as its whole street may be, still lets the
+// player through and goes at the times counted from its crash.
+TEST(Crash, AWreckSwitchedOffAndOnAgainStillGoesFifteenSecondsAfterItsCrash) {
+    AllowError(std::string(CrashError));
+    TestTown town = EmptyTown(StraightPlan(400, 1));
+    TrafficVehicleAI& victim = AimAtSlowVehicle(town);
+    ASSERT_TRUE(RunUntil([&] { return victim.aiState.crashed; }, 3));
+    const float crashed = Time::Now();
+    RunFor(6);
+    town.traffic->object().SetActive(false);
+    RunFor(1);
+    town.traffic->object().SetActive(true);
+    RunUntil([&] { return victim.vehicleBody->ExcludeLayers() != 0u; }, 10);
+    EXPECT_NEAR(Time::Now() - crashed, TrafficVehicleAI::DRIVE_THROUGH_AFTER_SECONDS, 0.1f);
+    RunUntil([&] { return !victim.object().IsActive(); }, 10);
+    EXPECT_FALSE(victim.object().IsActive());
+    EXPECT_NEAR(Time::Now() - crashed, TrafficVehicleAI::REMOVE_AFTER_SECONDS, 0.1f);
+}
+
 // A listener may stop both at the crash and give them their motion back later, also when the wreck is gone by then.
 TEST(Crash, GivesAListenerTheMeansToGiveBothTheirMotionBack) {
     TestTown town = EmptyTown(StraightPlan(400, 1));

@@ -62,6 +62,7 @@ void TrafficVehicleAI::OnStart() {
 
 void TrafficVehicleAI::OnEnable() {
     placedAtStep = Time::StepCount();
+    if (aiState.crashed && !aiConfig.isTrailer && vehicleBody) StartWreckTimers();
     Announce(aiEvents.onEnable);
 }
 

@@ -197,6 +197,7 @@ private:
     void MakeWayForEmergency();
     void ShowCrashEffects(float impactSpeed);
     void BecomeWreck();
+    void StartWreckTimers();
     void PushOutOf(const engine::Collider& other);
 
     // As authored.
@@ -240,6 +241,9 @@ private:
     engine::Ref<PlayerInTraffic> _player;
     engine::Vec3 _playerVelocity, _vehicleVelocity;
     engine::RoutineHandle _alertResponseRoutine, _resetTrailerCoroutine;
+    // A wreck's timers stop with the vehicle; one that is switched on again while still a wreck starts what is left.
+    float wreckedAt = 0;
+    engine::RoutineHandle _letPlayersThroughRoutine, _removeWreckRoutine;
 };
 
 }  // namespace Dorvu

@@ -1,4 +1,7 @@
 // How a vehicle reacts to what its sensors report: braking, giving way, overtaking and crashing.
+#include <algorithm>
+
+#include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
@@ -157,13 +160,26 @@ void TrafficVehicleAI::BecomeWreck() {
     }
     if (trailer && trailer->coupling) trailer->coupling->settings.bodiesCollide = true;
 
+    wreckedAt = Time::Now();
+    StartWreckTimers();
+}
+
+// Each waits only for what is left of its time, and one that is still running is left as it is.
+void TrafficVehicleAI::StartWreckTimers() {
+    const auto after = [this](float seconds) {
+        return WaitOptions::After(std::max(0.0f, wreckedAt + seconds - Time::Now()));
+    };
     const auto letPlayersThrough = [this] {
         const LayerMask players = Manager().tagsAndLayers.playerLayers;
         vehicleBody->SetExcludeLayers(players);
         if (trailer) trailer->vehicleBody->SetExcludeLayers(players);
     };
-    Start(Utils::WaitAndDo(letPlayersThrough, WaitOptions::After(DRIVE_THROUGH_AFTER_SECONDS)));
-    Start(Utils::WaitAndDo([this] { ResetVehicle(); }, WaitOptions::After(REMOVE_AFTER_SECONDS)));
+    if (!_letPlayersThroughRoutine && Time::Now() < wreckedAt + DRIVE_THROUGH_AFTER_SECONDS) {
+        _letPlayersThroughRoutine = Start(Utils::WaitAndDo(letPlayersThrough, after(DRIVE_THROUGH_AFTER_SECONDS)));
+    }
+    if (!_removeWreckRoutine) {
+        _removeWreckRoutine = Start(Utils::WaitAndDo([this] { ResetVehicle(); }, after(REMOVE_AFTER_SECONDS)));
+    }
 }
 
 void TrafficVehicleAI::PushOutOf(const Collider& other) {
