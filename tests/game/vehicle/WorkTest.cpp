@@ -18,7 +18,19 @@ using namespace test;
 
 namespace {
 
-using Work = ProvingGround;
+class Work : public ProvingGround {
+protected:
+    // The player's forklift alone on the ground, its engine running for two seconds.
+    vehicle_physics::VehicleController& OpenForklift() {
+        Open(CarLoadType::OFFLINE,
+             [](Scene& scene) { content::BuildForklift(scene.Add("Forklift"), content::Crew::Player); });
+        SceneCarLoader::Instance->ReadyCarFake(*FindObject("Forklift"));
+        auto& forklift = *FindObject("Forklift")->Get<vehicle_physics::VehicleController>();
+        forklift.engine.Start();
+        RunFor(2);
+        return forklift;
+    }
+};
 using Mode = BaseInteractable::ProgressionMode;
 
 TEST_F(Work, AJoystickRescalesFromItsDeadZoneAndCentresOnRelease) {
@@ -121,12 +133,7 @@ TEST_F(Work, TheParkedTruckIsEnteredAndTowsItsTrailerRoundACorner) {
 }
 
 TEST_F(Work, TheForkliftLeftAloneComesToRestAndReversesOnlyWhileTheBrakeIsHeld) {
-    Open(CarLoadType::OFFLINE,
-         [](Scene& scene) { content::BuildForklift(scene.Add("Forklift"), content::Crew::Player); });
-    SceneCarLoader::Instance->ReadyCarFake(*FindObject("Forklift"));
-    auto& forklift = *FindObject("Forklift")->Get<vehicle_physics::VehicleController>();
-    forklift.engine.Start();
-    RunFor(2);
+    auto& forklift = OpenForklift();
     const auto walkingPace = [&] {
         pad->held = {.throttle = 0.5f};
         RunUntil([&] { return forklift.Speed() > 1.2f; }, 5);
@@ -150,17 +157,12 @@ TEST_F(Work, TheForkliftLeftAloneComesToRestAndReversesOnlyWhileTheBrakeIsHeld) 
 
 // Driven at top speed forward (the throttle) or in reverse (the brake), and let go: its drive holds it back at once,
 // so that a load can be set down where it is aimed.
-class ForkliftLetGo : public ProvingGround, public testing::WithParamInterface<bool> {};
+class ForkliftLetGo : public Work, public testing::WithParamInterface<bool> {};
 
 TEST_P(ForkliftLetGo, StopsWithinThreeMetresOfTopSpeed) {
     constexpr float MostMetres = 2.8f, TopKmhForward = 16, TopKmhReverse = 10;
     const bool reverse = GetParam();
-    Open(CarLoadType::OFFLINE,
-         [](Scene& scene) { content::BuildForklift(scene.Add("Forklift"), content::Crew::Player); });
-    SceneCarLoader::Instance->ReadyCarFake(*FindObject("Forklift"));
-    auto& forklift = *FindObject("Forklift")->Get<vehicle_physics::VehicleController>();
-    forklift.engine.Start();
-    RunFor(2);
+    auto& forklift = OpenForklift();
     Press(reverse ? vehicle_physics::DriverInput{.brake = 1} : vehicle_physics::DriverInput{.throttle = 1}, 12);
     const float topKmh = forklift.Speed() * KmhPerMetrePerSecond;
     EXPECT_GT(topKmh, reverse ? TopKmhReverse : TopKmhForward);

@@ -7,14 +7,12 @@
 #include "game/services/save/ISaveService.h"
 
 using namespace engine;
-using kit::Align;
 
 namespace content {
 namespace {
 
 // Below the loading overlay, above every screen of the garage.
 constexpr int NoticeOrder = 900;
-constexpr float LaneTop = 120;
 
 }  // namespace
 
@@ -40,9 +38,7 @@ Routine SaveNotice::Show() {
 }
 
 void AddSaveNotice(Object& services) {
-    const auto canvas = kit::Canvas(services, "Save Notice", NoticeOrder);
-    const auto lane =
-        kit::Column(kit::Safe(canvas), "Toasts", 8, Align::Top).Size(ToastWidth, 64).At(Align::Top, 0, LaneTop);
+    const auto lane = BuildToastLane(services, "Save Notice", NoticeOrder);
     auto& notice = services.Add<SaveNotice>();
     notice.lane = lane.object();
     notice.toastPrefab = Template("Toast", BuildToast);

@@ -139,10 +139,13 @@ kit::RectNode BuildToasts(Object& safeArea) {
     return toasts;
 }
 
+kit::RectNode BuildToastLane(Object& root, std::string name, int order) {
+    const auto canvas = kit::Canvas(root, std::move(name), order);
+    return kit::Column(kit::Safe(canvas), "Toasts", 8, Align::Top).Size(ToastWidth, 64).At(Align::Top, 0, ToastLaneTop);
+}
+
 void BuildProgressNotice(Object& root) {
-    const auto canvas = kit::Canvas(root, "Progress Notice", ProgressNoticeOrder);
-    const auto lane =
-        kit::Column(kit::Safe(canvas), "Toasts", 8, Align::Top).Size(ToastWidth, 64).At(Align::Top, 0, ToastLaneTop);
+    const auto lane = BuildToastLane(root, "Progress Notice", ProgressNoticeOrder);
     auto& notice = root.Add<ProgressNotice>();
     notice.lane = lane.object();
     notice.toastPrefab = Template("Toast", BuildToast);
