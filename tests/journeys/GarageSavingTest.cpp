@@ -12,11 +12,11 @@
 #include <set>
 
 #include "Journey.h"
-#include "content/scenes/garage/SaveNotice.h"
 #include "engine/core/App.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Text.h"
+#include "game/classic/core/notifications/ProgressNotice.h"
 #include "game/services/ServicesFixture.h"
 #include "journeys/GarageLoading.h"
 #include "support/Harness.h"
@@ -100,7 +100,7 @@ TEST(GarageSaving, ThePlayerIsToldOnceUntilAWriteSucceedsAgain) {
         const auto told = [] { return SeesText("Progress cannot be saved."); };
         Taps({"Customize", "\"Stage 1\"", "\"SATIN AL (1200)\""});
         EXPECT_TRUE(told());
-        RunFor(content::SaveNotice::ShownSeconds + 1);
+        RunFor(ProgressNotice::ShownSeconds + 1);
         EXPECT_FALSE(told());
         Taps({"\"Stage 2\"", "Action"});
         EXPECT_FALSE(told());

@@ -1,8 +1,7 @@
 #include "content/scenes/garage/SaveNotice.h"
 
 #include "content/screens/classic/Overlays.h"
-#include "engine/core/Time.h"
-#include "game/classic/core/notifications/GameNotificationManager.h"
+#include "game/classic/core/notifications/ProgressNotice.h"
 #include "game/services/ServiceManager.h"
 #include "game/services/save/ISaveService.h"
 
@@ -16,32 +15,12 @@ constexpr int NoticeOrder = 900;
 
 }  // namespace
 
-void SaveNotice::OnUpdate() {
-    if (!save) save = Talvoric::Service::ServiceManager::Find<ISaveService>();
-    const bool failing = save && save->WriteFailing();
-    if (failing && !told) Start(Show());
-    told = failing;
-}
-
-Routine SaveNotice::Show() {
-    if (!lane || !toastPrefab) co_return;
-    const Ref<GameNotificationItem> toast = Instantiate(toastPrefab, *lane).Get<GameNotificationItem>();
-    // It closes by itself here, and never goes to the pool of the classic game's toasts.
-    toast->Setup("SAVE_FAILED", true, 0, true);
-    co_await RealSeconds(ShownSeconds);
-    if (!toast) co_return;
-    if (GameNotificationManager::Instance) {
-        toast->object().Destroy();
-    } else {
-        toast->Close();
-    }
-}
-
 void AddSaveNotice(Object& services) {
-    const auto lane = BuildToastLane(services, "Save Notice", NoticeOrder);
-    auto& notice = services.Add<SaveNotice>();
-    notice.lane = lane.object();
-    notice.toastPrefab = Template("Toast", BuildToast);
+    auto& notice = AddProgressNotice(services, "Save Notice", NoticeOrder);
+    notice.writeFailing = [save = Ref<ISaveService>()]() mutable -> std::optional<bool> {
+        if (!save) save = Talvoric::Service::ServiceManager::Find<ISaveService>();
+        return save && save->WriteFailing();
+    };
 }
 
 }  // namespace content

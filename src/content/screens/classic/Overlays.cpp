@@ -1,5 +1,7 @@
 #include "content/screens/classic/Overlays.h"
 
+#include "engine/storage/Prefs.h"
+#include "engine/storage/Scenes.h"
 #include "game/classic/core/loading/LoadingPanel.h"
 #include "game/classic/core/loading/SceneLoad.h"
 #include "game/classic/core/loading/SceneLoaderManager.h"
@@ -139,16 +141,24 @@ kit::RectNode BuildToasts(Object& safeArea) {
     return toasts;
 }
 
-kit::RectNode BuildToastLane(Object& root, std::string name, int order) {
+ProgressNotice& AddProgressNotice(Object& root, std::string name, int order) {
     const auto canvas = kit::Canvas(root, std::move(name), order);
-    return kit::Column(kit::Safe(canvas), "Toasts", 8, Align::Top).Size(ToastWidth, 64).At(Align::Top, 0, ToastLaneTop);
-}
-
-void BuildProgressNotice(Object& root) {
-    const auto lane = BuildToastLane(root, "Progress Notice", ProgressNoticeOrder);
+    const auto lane =
+        kit::Column(kit::Safe(canvas), "Toasts", 8, Align::Top).Size(ToastWidth, 64).At(Align::Top, 0, ToastLaneTop);
     auto& notice = root.Add<ProgressNotice>();
     notice.lane = lane.object();
     notice.toastPrefab = Template("Toast", BuildToast);
+    return notice;
+}
+
+void BuildProgressNotice(Object& root) {
+    auto& notice = AddProgressNotice(root, "Progress Notice", ProgressNoticeOrder);
+    notice.lasting = true;
+    // The newer garage's scenes, which have no index, tell of their own save.
+    notice.writeFailing = []() -> std::optional<bool> {
+        if (Scenes::ActiveIndex() == Scenes::NoIndex) return std::nullopt;
+        return Prefs::WriteFailing();
+    };
 }
 
 void BuildLoaderScreen(Object& root, SceneLoaderManager& loader) {

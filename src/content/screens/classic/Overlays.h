@@ -3,6 +3,7 @@
 
 #include "content/screens/classic/Widgets.h"
 
+class ProgressNotice;
 class SceneLoaderManager;
 
 namespace content {
@@ -15,9 +16,10 @@ inline constexpr float ToastWidth = 520, ToastMessageInset = 72;
 void BuildToast(engine::Object& root);
 // The toasts, top centre in the safe area, and the manager of blinking prompts. Gives the column of toasts.
 kit::RectNode BuildToasts(engine::Object& safeArea);
-// A column of toasts of its own, top centre on a canvas of the given order, for notices that outlast screens.
-kit::RectNode BuildToastLane(engine::Object& root, std::string name, int order);
-// Tells of progress that cannot be saved, across the main game's scenes, with a lane of toasts of its own.
+// A notice of progress that cannot be saved, with a column of toasts of its own, top centre on a canvas of the given
+// order. Give it what it watches.
+ProgressNotice& AddProgressNotice(engine::Object& root, std::string name, int order);
+// The main game's, which lasts across its scenes and watches the preferences.
 void BuildProgressNotice(engine::Object& root);
 // The loader scene's screen, wired to its manager.
 void BuildLoaderScreen(engine::Object& root, SceneLoaderManager& loader);

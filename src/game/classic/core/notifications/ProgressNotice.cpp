@@ -1,24 +1,22 @@
 #include "game/classic/core/notifications/ProgressNotice.h"
 
 #include "engine/core/Time.h"
-#include "engine/storage/Prefs.h"
-#include "engine/storage/Scenes.h"
 #include "game/classic/core/notifications/GameNotificationManager.h"
 
 using namespace engine;
 
 void ProgressNotice::OnCreate() {
+    if (!lasting) return;
     if (Instance) return object().Destroy();
     Instance = this;
     object().KeepAcrossScenes();
 }
 
 void ProgressNotice::OnUpdate() {
-    // The newer garage's scenes, which have no index, tell of their own save.
-    if (Scenes::ActiveIndex() == Scenes::NoIndex) return;
-    const bool failing = Prefs::WriteFailing();
-    if (failing && !told) Start(Show());
-    told = failing;
+    const std::optional<bool> failing = writeFailing ? writeFailing() : std::nullopt;
+    if (!failing) return;
+    if (*failing && !told) Start(Show());
+    told = *failing;
 }
 
 Routine ProgressNotice::Show() {
